@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+
+// Checked 16-bit level arithmetic. Levels are whole decibels in signed 16-bit integers; a result
+// outside that range is an overflow error, never a wrapped value.
+namespace Int16Arithmetic {
+
+inline std::int16_t CheckedInt16(double Value) {
+    // The comparison is false for NaN, which is therefore an overflow too.
+    if (!(Value >= std::numeric_limits<std::int16_t>::min() &&
+          Value <= std::numeric_limits<std::int16_t>::max())) {
+        throw std::overflow_error("16-bit level overflow");
+    }
+    return static_cast<std::int16_t>(Value);
+}
+
+inline std::int16_t Add(std::int16_t A, std::int16_t B) {
+    return CheckedInt16(static_cast<int>(A) + static_cast<int>(B));
+}
+
+inline std::int16_t Subtract(std::int16_t A, std::int16_t B) {
+    return CheckedInt16(static_cast<int>(A) - static_cast<int>(B));
+}
+
+// Nearest integer, an exact half going to the even neighbour.
+inline std::int16_t RoundHalfEven(double Value) {
+    return CheckedInt16(std::nearbyint(Value));
+}
+
+// Rounded towards minus infinity.
+inline std::int16_t Floor(double Value) {
+    return CheckedInt16(std::floor(Value));
+}
+
+// Holds a double-precision value as a 32-bit float; a value beyond the float range cannot be held
+// and overflows like a level would.
+inline float HoldAsSingle(double Value) {
+    if (std::isfinite(Value) && std::fabs(Value) > std::numeric_limits<float>::max()) {
+        throw std::overflow_error("value beyond the 32-bit float range");
+    }
+    return static_cast<float>(Value);
+}
+
+} // namespace Int16Arithmetic

@@ -1,0 +1,147 @@
+#pragma once
+
+#include "patient/PatientParameters.h"
+#include "patient/Random.h"
+#include "patient/StimulusState.h"
+#include "patient/modSim.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// One virtual patient: name, comments, administrative flags, the thirty per-frequency hearing
+// parameters, and the state left by the last response decision. The object is also the buffer
+// through which a patient moves between memory and a database file.
+class Patient {
+public:
+    template <typename T> using FrequencyArray = std::array<T, modSim::GridSize>;
+
+    static constexpr std::size_t NameLength = 32;
+
+    Patient();
+
+    // Per-frequency accessors, three for each stem of the parameter table:
+    // Get<stem>(FrequencyIndex), Set<stem>(FrequencyIndex, Value) and the interpolated getter
+    // Get<stem>Interpolated(Frequency) (or ...interpolated). An index outside 0..7 throws
+    // std::out_of_range.
+#define ORVIK_DECLARE_PARAMETER_ACCESSORS(Stem, Type, Default, InterpolatedSuffix)                 \
+    Type Get##Stem(std::int16_t FrequencyIndex) const {                                            \
+        return m_##Stem[CheckedIndex(FrequencyIndex)];                                             \
+    }                                                                                              \
+    void Set##Stem(std::int16_t FrequencyIndex, Type Value) {                                      \
+        m_##Stem[CheckedIndex(FrequencyIndex)] = Value;                                            \
+    }                                                                                              \
+    Type Get##Stem##InterpolatedSuffix(std::int16_t Frequency) const {                             \
+        return Interpolate(m_##Stem, Frequency);                                                   \
+    }
+    ORVIK_PATIENT_PARAMETERS(ORVIK_DECLARE_PARAMETER_ACCESSORS)
+#undef ORVIK_DECLARE_PARAMETER_ACCESSORS
+
+    // Scalar fields.
+    std::string GetPatientName() const { return m_PatientName; }
+    // Keeps the first 32 characters, padding a shorter name with blanks.
+    void SetPatientName(const std::string& Name);
+    std::string GetComments() const { return m_Comments; }
+    void SetComments(const std::string& Comments) { m_Comments = Comments; }
+    bool GetProtected() const { return m_Protected; }
+    void SetProtected(bool Protected) { m_Protected = Protected; }
+    bool GetShowStatus() const { return m_ShowStatus; }
+    void SetShowStatus(bool ShowStatus) { m_ShowStatus = ShowStatus; }
+    std::int16_t GetDifficultyLevel() const { return m_DifficultyLevel; }
+    void SetDifficultyLevel(std::int16_t Level) { m_DifficultyLevel = Level; }
+    std::int32_t GetCheckNumber() const { return m_CheckNumber; }
+
+    // Response decisions. Each call draws two values from the patient's random source, the left
+    // ear's first, and writes Probability whatever the result.
+    bool GetSignalResponse(const StimulusState& Stimulus, bool Ascending, float& Probability);
+    bool GetMaskerResponse(const StimulusState& Stimulus, bool Ascending, float& Probability);
+    // Ear of the last decision: 0 left, 1 right.
+    std::int16_t GetSideHeard() const { return m_SideHeard; }
+    // What set the ear's threshold in the last signal decision: 0 quiet, 1 peripheral masking,
+    // 2 central masking; 0 for an ear other than 0 or 1.
+    std::int16_t GetPrincipalMasker(std::int16_t Ear) const;
+
+    // The stages of a decision, public so that tests and tools can inspect them.
+    CochlearLevels ComputeCochlearLevels(const StimulusState& Stimulus) const;
+    MaskingComponents ComputeMaskingComponents(const StimulusState& Stimulus,
+                                               const CochlearLevels& Levels) const;
+    static std::int16_t SumLevelsAmplitude(std::int16_t A, std::int16_t B);
+    static std::int16_t SumLevelsPower(std::int16_t A, std::int16_t B, std::int16_t C);
+    static std::int16_t OffFrequencyAttenuation(std::int16_t Level, std::int16_t ToneFrequency,
+                                                std::int16_t NoiseFrequency);
+    float EarProbability(std::int16_t Frequency, bool Ascending, std::int16_t Ear, float X) const;
+
+    // Database operations (defined under database/). Each opens, uses and closes the file; the
+    // status results are 0 for success and -1 for failure.
+    std::int16_t WriteFileIndex(const std::string& File) const;
+    std::int16_t GetNumberOfPatients(const std::string& File) const;
+    std::int16_t AddPatientToFile(const std::string& File) const;
+    std::int16_t ReadPatientFromFile(const std::string& File, std::int16_t PatientNumber);
+    std::int16_t DeletePatientFromFile(const std::string& File, std::int16_t PatientNumber) const;
+    std::int16_t UnDeletePatientFromFile(const std::string& File,
+                                         std::int16_t PatientNumber) const;
+    std::int16_t StorePatient(const std::string& File) const;
+    std::int16_t RestorePatient(const std::string& File);
+    void SavePatient(const std::string& FilePathname) const;
+
+    // Password check number (defined under database/).
+    void SetCheckNumber(const std::string& Password);
+    void SetCheckNumberDirect(std::int32_t CheckNumber) { m_CheckNumber = CheckNumber; }
+    bool ValidPassword(const std::string& Password) const;
+
+    // Replaces the generator this patient draws from; by default every patient uses
+    // ProgramRandom(). The source must outlive the patient's use of it.
+    void UseRandomSource(RandomSource& Source) { m_Random = &Source; }
+
+private:
+    static std::size_t CheckedIndex(std::int16_t FrequencyIndex);
+    static std::int16_t Interpolate(const FrequencyArray<std::int16_t>& Values,
+                                    std::int16_t Frequency);
+    static float Interpolate(const FrequencyArray<float>& Values, std::int16_t Frequency);
+
+    static bool IsSignalAirConducted(const StimulusState& Stimulus);
+    static bool IsMaskerAirConducted(const StimulusState& Stimulus);
+
+    // The two transmission parameters of a route, interpolated at a frequency.
+    struct Transmission {
+        std::int16_t ToLeft;
+        std::int16_t ToRight;
+    };
+    Transmission RouteTransmission(std::int16_t Route, std::int16_t Frequency) const;
+    // Threshold shift of the opposite ear caused by noise at one cochlea.
+    std::int16_t CentralShift(std::int16_t Noise, std::int16_t AbsThresh,
+                              std::int16_t RelCentMaskThresh, std::int16_t RelThreshMasker,
+                              float Slope) const;
+    // Effective levels of the stimulus above each ear's threshold, in dB.
+    struct EarLevels {
+        float Left;
+        float Right;
+    };
+    // Adds each ear's random jitter to its margin over threshold, left ear first.
+    EarLevels JitteredLevels(std::int16_t Frequency, std::int16_t LevelLeft,
+                             std::int16_t ThresholdLeft, std::int16_t LevelRight,
+                             std::int16_t ThresholdRight);
+    // Takes the better side's non-organic loss off both ears and records that side as heard.
+    void TakeOffNonOrganicLoss(EarLevels& Levels, std::int16_t Frequency, bool AirConducted);
+    float CombinedProbability(std::int16_t Frequency, bool Ascending,
+                              const EarLevels& Levels) const;
+    float DrawJitter();
+
+#define ORVIK_DECLARE_PARAMETER_ARRAY(Stem, Type, Default, InterpolatedSuffix)                     \
+    FrequencyArray<Type> m_##Stem;
+    ORVIK_PATIENT_PARAMETERS(ORVIK_DECLARE_PARAMETER_ARRAY)
+#undef ORVIK_DECLARE_PARAMETER_ARRAY
+
+    std::string m_PatientName;
+    std::string m_Comments;
+    bool m_Protected = false;
+    std::int32_t m_CheckNumber = 0;
+    std::int16_t m_DifficultyLevel = 1;
+    bool m_ShowStatus = false;
+
+    std::int16_t m_SideHeard = 0;
+    std::int16_t m_PrincipalMaskerLeft = 0;
+    std::int16_t m_PrincipalMaskerRight = 0;
+
+    RandomSource* m_Random;
+};
