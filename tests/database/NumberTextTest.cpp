@@ -1,0 +1,51 @@
+#include "database/NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+struct ReadCase {
+    const char* Text;
+    double Value;
+};
+
+TEST(NumberText, ReadsTheLongestLeadingNumber) {
+    const ReadCase cases[] = {
+        {"", 0},          {"abc", 0},        {"12abc", 12},     {" 1 2 ", 12},
+        {"\t-\n5", -5},   {"+7", 7},         {"-", 0},          {".", 0},
+        {".5", 0.5},      {"-.25", -0.25},   {"1.5.3", 1.5},    {"0.20", 0.2},
+        {"1e3", 1000},    {"1E-2", 0.01},    {"2e", 2},         {"2e+", 2},
+        {"2e+x", 2},      {"3E 2", 300},     {"&H1F", 31},      {"&hff", 255},
+        {"&O17", 15},     {"&o9", 0},        {"&H", 0},         {"&X12", 0},
+        {"1,5", 1},       {"- 3 0", -30},    {"4000 Hz", 4000}, {"1\r2", 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(NumberText::Read(c.Text), c.Value) << '"' << c.Text << '"';
+    }
+}
+
+TEST(NumberText, ConvertsToSixteenBitsHalvesToEven) {
+    EXPECT_EQ(NumberText::ReadInt16("0.5"), 0);
+    EXPECT_EQ(NumberText::ReadInt16("1.5"), 2);
+    EXPECT_EQ(NumberText::ReadInt16("2.5"), 2);
+    EXPECT_EQ(NumberText::ReadInt16("-2.5"), -2);
+    EXPECT_EQ(NumberText::ReadInt16("32767.4"), 32767);
+    EXPECT_EQ(NumberText::ReadInt16("-32768"), -32768);
+    EXPECT_THROW(NumberText::ReadInt16("32767.5"), std::overflow_error);
+    EXPECT_THROW(NumberText::ReadInt16("1e9"), std::overflow_error);
+    EXPECT_THROW(NumberText::ReadInt16("1e999"), std::overflow_error);
+}
+
+TEST(NumberText, FormatsIntegersAndSlopes) {
+    EXPECT_EQ(NumberText::FormatInteger(4000), "4000");
+    EXPECT_EQ(NumberText::FormatInteger(-10), "-10");
+    EXPECT_EQ(NumberText::FormatTwoDecimals(0.2f), "0.20");
+    EXPECT_EQ(NumberText::FormatTwoDecimals(0.75), "0.75");
+    EXPECT_EQ(NumberText::FormatTwoDecimals(12), "12.00");
+    EXPECT_EQ(NumberText::FormatTwoDecimals(-0.001), "0.00");
+    EXPECT_EQ(NumberText::FormatTwoDecimals(-1.5), "-1.50");
+}
+
+} // namespace
