@@ -1,7 +1,63 @@
 #pragma once
 
-// Common procedures shared by the whole system.
+#include <cstdint>
+#include <string>
+
+// Common procedures shared by the whole system: message boxes, the file-error question, file
+// and path helpers, and two logarithms.
 namespace modCommon {
+
+// Action codes of FileErrorAction: what the calling database operation does with a failed step.
+inline constexpr std::int16_t FileActionRetry = 0;  // execute the failed step again
+inline constexpr std::int16_t FileActionSkip = 1;   // abandon the step, go on with the next one
+inline constexpr std::int16_t FileActionGiveUp = 2; // stop and report failure
+inline constexpr std::int16_t FileActionPassOn = 3; // pass the error on to the caller
+
+// Message-box styles (button set + icon) and button results, with their standard values.
+inline constexpr std::int16_t StyleExclamationOk = 0x30;
+inline constexpr std::int16_t StyleExclamationOkCancel = 0x31;
+inline constexpr std::int16_t StyleExclamationRetryCancel = 0x35;
+inline constexpr std::int16_t StyleQuestionYesNo = 0x24;
+inline constexpr std::int16_t StyleStopOk = 0x10;
+
+inline constexpr std::int16_t ButtonOk = 1;
+inline constexpr std::int16_t ButtonCancel = 2;
+inline constexpr std::int16_t ButtonRetry = 4;
+inline constexpr std::int16_t ButtonYes = 6;
+inline constexpr std::int16_t ButtonNo = 7;
+
+// The message-box service. The application installs one that shows real boxes; tests install a
+// scripted one. Every message box of the core goes through it.
+class UserInterface {
+public:
+    virtual ~UserInterface() = default;
+    // Shows a modal box and returns the code of the button pressed.
+    virtual std::int16_t MessageBox(const std::string& Text, std::int16_t Style,
+                                    const std::string& Title) = 0;
+};
+
+// Installs the service; nullptr removes it.
+void SetUserInterface(UserInterface* Ui);
+
+// A modal box with Text, the exclamation icon and an OK button, and an empty caption.
+void ShowWarning(const std::string& Text);
+
+// A modal box with Text, Style and the caption Title; the code of the button pressed.
+std::int16_t AskUser(const std::string& Text, std::int16_t Style, const std::string& Title);
+
+// Puts a file error to the user as a "Disk Error" question and returns the action code; an error
+// number it does not know gives FileActionPassOn without a question.
+std::int16_t FileErrorAction(std::int16_t ErrorNumber);
+
+// True when Path (a file name pattern, wildcards allowed) matches at least one file; false for
+// directories, blank paths and any error of the look-up.
+bool FileExists(const std::string& Path);
+
+// The drive and directory part of Path, up to and including its last separator.
+std::string DirectoryPart(const std::string& Path);
+
+// The file name part of Path: what follows its last separator (or drive colon).
+std::string FileNamePart(const std::string& Path);
 
 // Base-10 and base-2 logarithms: the natural logarithm divided by ln 10 or ln 2, computed in
 // double precision and returned as a 32-bit float. Zero gives minus infinity; a negative or NaN
