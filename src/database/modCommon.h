@@ -36,10 +36,16 @@ public:
                                     const std::string& Title) = 0;
 };
 
-// Installs the service; nullptr removes it.
+// The product name, the caption of boxes that carry the application's title.
+inline constexpr const char* ApplicationTitle = "Orvik";
+
+// Installs the service; nullptr removes it. While none is installed no box is shown: ShowWarning
+// returns at once and AskUser answers ButtonCancel, so a core used without a screen fails its
+// questions safely instead of guessing a yes.
 void SetUserInterface(UserInterface* Ui);
 
-// A modal box with Text, the exclamation icon and an OK button, and an empty caption.
+// A modal box with Text, the exclamation icon and an OK button. The caption text passed is empty;
+// the installed service shows the application's title there.
 void ShowWarning(const std::string& Text);
 
 // A modal box with Text, Style and the caption Title; the code of the button pressed.

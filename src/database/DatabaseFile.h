@@ -1,0 +1,65 @@
+#pragma once
+
+#include "database/DatabaseFormat.h"
+#include "database/FileSteps.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+// The steps that the database operations of Patient share: opening a file for reading, the
+// header checks, locating a patient's index entry, and the failure report of a damaged index.
+namespace DatabaseFile {
+
+inline constexpr std::int16_t Success = 0;
+inline constexpr std::int16_t Failure = -1;
+
+// Runs an operation's body; a reported failure or a step the user gave up gives Failure, a
+// passed-on file error leaves as FileError.
+template <typename Body> std::int16_t RunOperation(Body&& Operation) {
+    try {
+        return Operation();
+    } catch (const OperationFailed&) {
+        return Failure;
+    }
+}
+
+// Reports a damaged file index and ends the operation.
+[[noreturn]] void FailDamagedIndex();
+
+// Opens the file of Steps for reading once a look-up finds it as a regular file. A file that is
+// not there is reported ("Unable to locate file [...]", stop icon) and ends the operation.
+void OpenFileForRead(FileSteps& Steps);
+
+// Reads Bytes at a 1-based Position. A position below 1, or a read the user skipped, leaves
+// nothing to trust: the index is damaged.
+void ReadAt(FileSteps& Steps, std::int64_t Position, std::span<std::byte> Bytes);
+
+// Ends the operation as a damaged index unless Tag is Expected.
+void ExpectTag(std::int16_t Tag, std::int16_t Expected);
+
+struct FileFront {
+    DatabaseFormat::HeaderBlock Header;
+    DatabaseFormat::SettingsBlock Settings;
+};
+
+// The header tag and magic, the settings tag and the settings, checked; a patient count outside
+// 0 to 128 cannot come from a sound index either.
+FileFront ReadFront(FileSteps& Steps);
+
+// Opens, reads and checks the front of File and closes it. Failed is 0 on success, -1 after a
+// reported failure.
+void ReadFileSettings(const std::string& File, DatabaseFormat::SettingsBlock& Settings,
+                      std::int16_t& Failed);
+
+struct PatientLocation {
+    FileFront Front;
+    DatabaseFormat::IndexEntry Entry;
+    std::int64_t EntryPosition;
+};
+
+// Opens the file of Steps and finds the index entry of PatientNumber after checking the front,
+// the index tag, the number and the consistency of the index. The file stays open for reading.
+PatientLocation LocatePatient(FileSteps& Steps, std::int16_t PatientNumber);
+
+} // namespace DatabaseFile

@@ -1,0 +1,22 @@
+#include "database/modCommon.h"
+
+namespace modCommon {
+namespace {
+
+// The one service the application installs at start-up (or a test installs for its run).
+UserInterface* InstalledUserInterface = nullptr;
+
+} // namespace
+
+void SetUserInterface(UserInterface* Ui) { InstalledUserInterface = Ui; }
+
+void ShowWarning(const std::string& Text) { AskUser(Text, StyleExclamationOk, ""); }
+
+std::int16_t AskUser(const std::string& Text, std::int16_t Style, const std::string& Title) {
+    if (InstalledUserInterface == nullptr) {
+        return ButtonCancel;
+    }
+    return InstalledUserInterface->MessageBox(Text, Style, Title);
+}
+
+} // namespace modCommon
