@@ -33,7 +33,7 @@ TEST(CheckNumber, SetPasswordsOfUpToThirtyTwoCharactersAreAccepted) {
         Patient patient;
         patient.SetCheckNumber(password);
         EXPECT_TRUE(patient.ValidPassword(password)) << password;
-        EXPECT_FALSE(patient.ValidPassword(password + "!")) << password;
+        EXPECT_FALSE(patient.ValidPassword("!" + password)) << password;
     }
 }
 

@@ -9,6 +9,7 @@
 namespace {
 
 using namespace HandMadeFiles;
+using namespace std::string_view_literals;
 
 const std::string DamagedIndex = "Internal error in file index";
 
@@ -21,7 +22,7 @@ TEST_F(DatabaseFile, NewFileIsExactlyTheEmptyLayout) {
     const std::vector<std::byte> expected =
         Bytes()
             .Text("\x04\xAA\x10\x00\x3B\x94\x00\x00\x15\x00\x00\x00\x21\x00\x00\x00\x25\x03\x00\x00"
-                  "\x00\xAA\x08\x00\x02\x00\x05\x00\x04\x00\x00\x00\x02\xAA\x00\x03")
+                  "\x00\xAA\x08\x00\x02\x00\x05\x00\x04\x00\x00\x00\x02\xAA\x00\x03"sv)
             .Zeros(768)
             .Data();
     EXPECT_EQ(FileBytes(), expected);

@@ -27,21 +27,23 @@ protected:
 };
 
 TEST_F(DiskError, RetryRepeatsTheFailedStep) {
+    const int readsBefore = Files.Calls(Step::Read);
     Files.Fail(Step::Read, 2, Number::DeviceIoError, 2);
     Ui.ExpectDiskError("Internal disk error", StyleExclamationOkCancel, ButtonOk);
     Ui.ExpectDiskError("Internal disk error", StyleExclamationOkCancel, ButtonOk);
     EXPECT_EQ(Patient().GetNumberOfPatients(Path), 2);
-    EXPECT_EQ(Files.Calls(Step::Read), 4 + 2);
+    EXPECT_EQ(Files.Calls(Step::Read) - readsBefore, 4 + 2);
     EXPECT_EQ(Files.OpenFiles(), 0u);
 }
 
 TEST_F(DiskError, RetriedOpenThenSucceeds) {
+    const int opensBefore = Files.Calls(Step::OpenForRead);
     Files.Fail(Step::OpenForRead, 1, Number::FileNotFound);
     Ui.ExpectDiskError("File not found", StyleExclamationRetryCancel, ButtonRetry);
     Patient patient;
     ASSERT_EQ(patient.ReadPatientFromFile(Path, 2), 0);
     EXPECT_EQ(patient.GetPatientName(), Padded("Patient 2"));
-    EXPECT_EQ(Files.Calls(Step::OpenForRead), 2);
+    EXPECT_EQ(Files.Calls(Step::OpenForRead) - opensBefore, 2);
 }
 
 // Every step of reading a patient, given up, fails the read, leaves the patient as it was and

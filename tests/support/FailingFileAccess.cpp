@@ -19,13 +19,13 @@ FailingFileAccess::~FailingFileAccess() {
 
 FailingFileAccess& FailingFileAccess::Fail(Step Which, int Occurrence, std::int16_t ErrorNumber,
                                            int Times) {
-    m_Failures.push_back({Which, Occurrence, Occurrence + Times - 1, ErrorNumber});
+    const int first = Calls(Which) + Occurrence;
+    m_Failures.push_back({Which, first, first + Times - 1, ErrorNumber});
     return *this;
 }
 
 FailingFileAccess& FailingFileAccess::FailAlways(Step Which, std::int16_t ErrorNumber) {
-    return Fail(Which, Calls(Which) + 1, ErrorNumber,
-                std::numeric_limits<int>::max() - Calls(Which) - 1);
+    return Fail(Which, 1, ErrorNumber, std::numeric_limits<int>::max() - Calls(Which) - 1);
 }
 
 std::int16_t FailingFileAccess::Begin(Step Which) {
