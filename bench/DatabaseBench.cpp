@@ -20,10 +20,10 @@ constexpr int FullFile = 128;
 class BenchFile {
 public:
     explicit BenchFile(int Count)
-        : m_Path((std::filesystem::temp_directory_path() /
-                  ("orvik-bench-" + std::to_string(::getpid()) + "-" + std::to_string(Count) +
-                   ".dat"))
-                     .string()) {
+        : m_Path(
+              (std::filesystem::temp_directory_path() /
+               ("orvik-bench-" + std::to_string(::getpid()) + "-" + std::to_string(Count) + ".dat"))
+                  .string()) {
         Patient patient;
         patient.WriteFileIndex(m_Path);
         patient.SetComments("A patient of the benchmark file");

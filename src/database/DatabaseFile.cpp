@@ -12,7 +12,8 @@ namespace {
 
 using namespace DatabaseFormat;
 
-template <std::size_t Size> std::array<std::byte, Size> ReadArrayAt(FileSteps& Steps, std::int64_t Position) {
+template <std::size_t Size>
+std::array<std::byte, Size> ReadArrayAt(FileSteps& Steps, std::int64_t Position) {
     std::array<std::byte, Size> bytes{};
     ReadAt(Steps, Position, bytes);
     return bytes;
@@ -110,7 +111,9 @@ PatientLocation LocatePatient(FileSteps& Steps, std::int16_t PatientNumber) {
     }
     const auto entryIndex = static_cast<std::size_t>(PatientNumber - 1);
     const std::span<const std::byte, IndexEntrySize> entry =
-        std::span<const std::byte>(entries).subspan(entryIndex * IndexEntrySize).first<IndexEntrySize>();
+        std::span<const std::byte>(entries)
+            .subspan(entryIndex * IndexEntrySize)
+            .first<IndexEntrySize>();
     return {front, DecodeIndexEntry(entry), IndexEntryPosition(indexPosition, PatientNumber)};
 }
 

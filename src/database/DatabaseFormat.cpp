@@ -7,7 +7,8 @@
 namespace DatabaseFormat {
 namespace {
 
-template <std::size_t Size> std::array<std::byte, Size> ToArray(const std::vector<std::byte>& Bytes) {
+template <std::size_t Size>
+std::array<std::byte, Size> ToArray(const std::vector<std::byte>& Bytes) {
     std::array<std::byte, Size> result{};
     std::copy_n(Bytes.begin(), Size, result.begin());
     return result;
@@ -65,7 +66,10 @@ std::array<std::byte, IndexEntrySize> EncodeIndexEntry(const IndexEntry& Entry) 
 std::vector<std::byte> EmptyFile() {
     LittleEndian::Writer writer;
     writer.Int16(HeaderTag).Int16(static_cast<std::int16_t>(HeaderBodySize));
-    writer.Int32(Magic).Int32(NewSettingsPosition).Int32(NewIndexPosition).Int32(NewFirstRecordPosition);
+    writer.Int32(Magic)
+        .Int32(NewSettingsPosition)
+        .Int32(NewIndexPosition)
+        .Int32(NewFirstRecordPosition);
     writer.Int16(SettingsTag).Int16(static_cast<std::int16_t>(SettingsBodySize));
     writer.Int16(NewReserved1).Int16(NewReserved2).Int16(CurrentVersion).Int16(0);
     writer.Int16(IndexTag).Int16(static_cast<std::int16_t>(IndexBodySize));

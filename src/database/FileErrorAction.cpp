@@ -17,7 +17,8 @@ struct Question {
 };
 
 constexpr std::array Questions{
-    Question{Number::BadFileNameOrNumber, "File name is not acceptable", StyleExclamationRetryCancel},
+    Question{Number::BadFileNameOrNumber, "File name is not acceptable",
+             StyleExclamationRetryCancel},
     Question{Number::FileNotFound, "File not found", StyleExclamationRetryCancel},
     Question{Number::BadFileMode, "Cannot open file for that type of access",
              StyleExclamationRetryCancel},

@@ -32,8 +32,9 @@ constexpr std::array Descriptions{
 } // namespace
 
 std::string Describe(std::int16_t ErrorNumber) {
-    const auto* found = std::find_if(Descriptions.begin(), Descriptions.end(),
-                                     [&](const Description& d) { return d.ErrorNumber == ErrorNumber; });
+    const auto* found =
+        std::find_if(Descriptions.begin(), Descriptions.end(),
+                     [&](const Description& d) { return d.ErrorNumber == ErrorNumber; });
     if (found == Descriptions.end()) {
         return "file error " + std::to_string(ErrorNumber);
     }

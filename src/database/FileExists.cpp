@@ -13,7 +13,9 @@ bool IsBlank(const std::string& Text) {
     return Text.find_first_not_of(" \t") == std::string::npos;
 }
 
-bool HasWildcards(std::string_view Name) { return Name.find_first_of("*?") != std::string::npos; }
+bool HasWildcards(std::string_view Name) {
+    return Name.find_first_of("*?") != std::string::npos;
+}
 
 // Matches a file name against a pattern in which only "*" (any run of characters) and "?" (any
 // one character) are special; every other character, "[" included, stands for itself, so a
@@ -22,9 +24,10 @@ bool MatchesPattern(std::string_view Name, std::string_view Pattern) {
     std::size_t name = 0;
     std::size_t pattern = 0;
     std::size_t starPattern = std::string_view::npos; // just after the last "*" seen
-    std::size_t starName = 0;                          // where that "*" started matching
+    std::size_t starName = 0;                         // where that "*" started matching
     while (name < Name.size()) {
-        if (pattern < Pattern.size() && (Pattern[pattern] == '?' || Pattern[pattern] == Name[name])) {
+        if (pattern < Pattern.size() &&
+            (Pattern[pattern] == '?' || Pattern[pattern] == Name[name])) {
             ++name;
             ++pattern;
         } else if (pattern < Pattern.size() && Pattern[pattern] == '*') {

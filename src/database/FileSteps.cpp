@@ -8,7 +8,9 @@
 FileSteps::FileSteps(std::string Path, ActionChooser ChooseAction)
     : m_Path(std::move(Path)), m_ChooseAction(ChooseAction), m_Access(InstalledFileAccess()) {}
 
-FileSteps::~FileSteps() { CloseQuietly(); }
+FileSteps::~FileSteps() {
+    CloseQuietly();
+}
 
 template <typename Step> bool FileSteps::Run(Step Attempt) {
     for (;;) {

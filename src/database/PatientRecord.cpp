@@ -68,7 +68,9 @@ constexpr std::int16_t CommentsVersion = 2;
 constexpr std::int32_t BodyLengthWithoutComments = 556;
 constexpr std::size_t FixedFieldsSize = Patient::NameLength + 2 + 4 + 2 + 2;
 
-bool HasComments(std::int16_t Version) { return Version >= CommentsVersion; }
+bool HasComments(std::int16_t Version) {
+    return Version >= CommentsVersion;
+}
 
 std::size_t FieldSize(const FrequencyBlockField& Field) {
     return std::holds_alternative<Int16Field>(Field.Access) ? 2 : 4;
@@ -82,7 +84,9 @@ std::size_t FrequencyBlockSize(std::int16_t Version) {
     return size;
 }
 
-std::int16_t FlagValue(bool Flag) { return Flag ? -1 : 0; }
+std::int16_t FlagValue(bool Flag) {
+    return Flag ? -1 : 0;
+}
 
 void WriteFrequencyBlocks(LittleEndian::Writer& Writer, const Patient& Source,
                           std::int16_t Version) {

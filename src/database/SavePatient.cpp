@@ -9,7 +9,9 @@ namespace {
 constexpr std::int16_t DumpLayoutVersion = 3;
 
 // The dump asks the user nothing: every file error goes to the caller.
-std::int16_t PassEveryErrorOn(std::int16_t) { return modCommon::FileActionPassOn; }
+std::int16_t PassEveryErrorOn(std::int16_t) {
+    return modCommon::FileActionPassOn;
+}
 
 } // namespace
 

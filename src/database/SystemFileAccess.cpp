@@ -32,7 +32,9 @@ constexpr std::array ErrnoMappings{
     ErrnoMapping{EPERM, Number::PermissionDenied},
 };
 
-std::int16_t LastError() { return ErrorNumberOfErrno(errno); }
+std::int16_t LastError() {
+    return ErrorNumberOfErrno(errno);
+}
 
 // POSIX file descriptors at explicit positions (pread and pwrite), so that no step depends on a
 // file position left behind by another.
@@ -49,8 +51,9 @@ public:
     std::int16_t Read(Handle File, std::int64_t Offset, std::span<std::byte> Bytes) override {
         std::size_t done = 0;
         while (done < Bytes.size()) {
-            const ssize_t count = ::pread(File, Bytes.data() + done, Bytes.size() - done,
-                                          static_cast<off_t>(Offset + static_cast<std::int64_t>(done)));
+            const ssize_t count =
+                ::pread(File, Bytes.data() + done, Bytes.size() - done,
+                        static_cast<off_t>(Offset + static_cast<std::int64_t>(done)));
             if (count == 0) {
                 return Number::InputPastEndOfFile;
             }
@@ -66,8 +69,9 @@ public:
                        std::span<const std::byte> Bytes) override {
         std::size_t done = 0;
         while (done < Bytes.size()) {
-            const ssize_t count = ::pwrite(File, Bytes.data() + done, Bytes.size() - done,
-                                           static_cast<off_t>(Offset + static_cast<std::int64_t>(done)));
+            const ssize_t count =
+                ::pwrite(File, Bytes.data() + done, Bytes.size() - done,
+                         static_cast<off_t>(Offset + static_cast<std::int64_t>(done)));
             if (count < 0 && errno != EINTR) {
                 return LastError();
             }
@@ -110,6 +114,10 @@ FileAccess& SystemFileAccess() {
     return access;
 }
 
-FileAccess& InstalledFileAccess() { return Installed != nullptr ? *Installed : SystemFileAccess(); }
+FileAccess& InstalledFileAccess() {
+    return Installed != nullptr ? *Installed : SystemFileAccess();
+}
 
-void SetFileAccess(FileAccess* Access) { Installed = Access; }
+void SetFileAccess(FileAccess* Access) {
+    Installed = Access;
+}

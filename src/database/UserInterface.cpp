@@ -8,9 +8,13 @@ UserInterface* InstalledUserInterface = nullptr;
 
 } // namespace
 
-void SetUserInterface(UserInterface* Ui) { InstalledUserInterface = Ui; }
+void SetUserInterface(UserInterface* Ui) {
+    InstalledUserInterface = Ui;
+}
 
-void ShowWarning(const std::string& Text) { AskUser(Text, StyleExclamationOk, ""); }
+void ShowWarning(const std::string& Text) {
+    AskUser(Text, StyleExclamationOk, "");
+}
 
 std::int16_t AskUser(const std::string& Text, std::int16_t Style, const std::string& Title) {
     if (InstalledUserInterface == nullptr) {

@@ -50,11 +50,11 @@ TEST(CheckNumber, ValidationLooksAtNoMoreThanThirtyTwoCharacters) {
 }
 
 TEST(CheckNumber, OlderSchemeBelow256) {
-    EXPECT_TRUE(Accepts(0, ""));           // a new patient
-    EXPECT_TRUE(Accepts(9, "abc"));        // 6 + 0 + 3
+    EXPECT_TRUE(Accepts(0, ""));    // a new patient
+    EXPECT_TRUE(Accepts(9, "abc")); // 6 + 0 + 3
     EXPECT_FALSE(Accepts(9, "abd"));
     EXPECT_FALSE(Accepts(255, ""));
-    EXPECT_TRUE(Accepts(256, ""));         // saved without a password
+    EXPECT_TRUE(Accepts(256, "")); // saved without a password
 }
 
 TEST(CheckNumber, CaseMattersAndCodesAMultipleOf22ApartCollide) {

@@ -13,7 +13,9 @@ using namespace std::string_view_literals;
 
 const std::string DamagedIndex = "Internal error in file index";
 
-std::string Padded(const std::string& Name) { return Name + std::string(32 - Name.size(), ' '); }
+std::string Padded(const std::string& Name) {
+    return Name + std::string(32 - Name.size(), ' ');
+}
 
 class DatabaseFile : public DatabaseTest {};
 
@@ -99,8 +101,8 @@ TEST_F(DatabaseFile, EveryFieldSurvivesTheRoundTrip) {
     // Written again, the patient gives the same record.
     ASSERT_EQ(patient.AddPatientToFile(Path), 0);
     const std::vector<std::byte> image = FileBytes();
-    EXPECT_TRUE(std::equal(image.begin() + 804, image.begin() + 1367, image.begin() + 1367,
-                           image.end()));
+    EXPECT_TRUE(
+        std::equal(image.begin() + 804, image.begin() + 1367, image.begin() + 1367, image.end()));
 }
 
 TEST_F(DatabaseFile, NamesAreCutOrPaddedToThirtyTwoCharacters) {
@@ -125,8 +127,8 @@ TEST_F(DatabaseFile, NamesAreCutOrPaddedToThirtyTwoCharacters) {
 TEST_F(DatabaseFile, TextIsWindows1252InTheFileAndUtf8InMemory) {
     ASSERT_EQ(Patient().WriteFileIndex(Path), 0);
     Patient patient;
-    patient.SetPatientName("J\xC3\xBCrgen \xE2\x82\xAC"); // Jürgen €
-    patient.SetComments("caf\xC3\xA9\nline \xE4\xB8\xAD");  // café, a line break, a CJK sign
+    patient.SetPatientName("J\xC3\xBCrgen \xE2\x82\xAC");  // Jürgen €
+    patient.SetComments("caf\xC3\xA9\nline \xE4\xB8\xAD"); // café, a line break, a CJK sign
     ASSERT_EQ(patient.AddPatientToFile(Path), 0);
     const std::vector<std::byte> image = FileBytes();
     EXPECT_EQ(Int16At(image, 804 + 2), 556 + 11);
@@ -247,10 +249,9 @@ TEST_F(DatabaseFile, DamagedFrontIsRejectedBeforeAnythingElse) {
         int Value;
     };
     const Damage damages[] = {
-        {"header tag", 0, 0xAA05},     {"magic", 4, 0x943C},
-        {"settings tag", 20, 0xAA01},  {"index tag", 32, 0xAA03},
-        {"patient count", 30, 129},    {"negative count", 30, -1},
-        {"record tag", 804, 0xAA04},   {"settings position", 8, 0},
+        {"header tag", 0, 0xAA05},   {"magic", 4, 0x943C},        {"settings tag", 20, 0xAA01},
+        {"index tag", 32, 0xAA03},   {"patient count", 30, 129},  {"negative count", 30, -1},
+        {"record tag", 804, 0xAA04}, {"settings position", 8, 0},
     };
     for (const Damage& damage : damages) {
         MakeFile(1);
@@ -300,7 +301,8 @@ TEST_F(DatabaseFile, MissingFileIsReportedAndEveryOperationFails) {
 TEST_F(DatabaseFile, The129thPatientIsRefusedAndNothingIsWritten) {
     MakeFile(128);
     const std::vector<std::byte> full = FileBytes();
-    Ui.ExpectWarning("The patient database is full (128 patients). Use Save As to start a new file.");
+    Ui.ExpectWarning(
+        "The patient database is full (128 patients). Use Save As to start a new file.");
     EXPECT_EQ(Patient().AddPatientToFile(Path), -1);
     EXPECT_EQ(FileBytes(), full);
     Patient last;
@@ -329,7 +331,7 @@ TEST_F(DatabaseFile, CommentsBeyondTheLongestRecordAreRefused) {
 TEST_F(DatabaseFile, RecordPlacedOverTheFrontIsRefused) {
     MakeFile(1);
     std::vector<std::byte> image = FileBytes();
-    PutInt32(image, EntryOffset(1), 1);  // the last record would start at position 1 + 560
+    PutInt32(image, EntryOffset(1), 1); // the last record would start at position 1 + 560
     PutInt16(image, EntryOffset(1) + 4, 200);
     WriteFile(image);
     Ui.ExpectWarning(DamagedIndex);

@@ -17,7 +17,9 @@ using Step = FailingFileAccess::Step;
 using namespace modCommon;
 namespace Number = FileErrorNumbers;
 
-std::string Padded(const std::string& Name) { return Name + std::string(32 - Name.size(), ' '); }
+std::string Padded(const std::string& Name) {
+    return Name + std::string(32 - Name.size(), ' ');
+}
 
 class DiskError : public DatabaseTest {
 protected:
@@ -55,9 +57,8 @@ TEST_F(DiskError, CancelFailsTheReadAndClosesTheFile) {
     };
     // Reads: header prefix, header body, settings prefix, settings, index prefix, entries, record
     // prefix, fixed part, rest.
-    const Case cases[] = {{Step::OpenForRead, 1}, {Step::Read, 1}, {Step::Read, 4},
-                          {Step::Read, 6},        {Step::Read, 7}, {Step::Read, 9},
-                          {Step::Close, 1}};
+    const Case cases[] = {{Step::OpenForRead, 1}, {Step::Read, 1}, {Step::Read, 4}, {Step::Read, 6},
+                          {Step::Read, 7},        {Step::Read, 9}, {Step::Close, 1}};
     for (const Case& failure : cases) {
         FailingFileAccess files;
         files.Fail(failure.Which, failure.Occurrence, Number::PathNotFound);

@@ -83,7 +83,8 @@ TEST(MessageBoxes, WarningHasTheExclamationIconAnOkButtonAndAnEmptyCaption) {
 
 TEST(MessageBoxes, AskUserPassesTheBoxOnAndReturnsTheButton) {
     ScriptedUserInterface ui;
-    ui.Expect({.Text = "Sure?", .Style = StyleQuestionYesNo, .Title = "Caption", .Answer = ButtonNo});
+    ui.Expect(
+        {.Text = "Sure?", .Style = StyleQuestionYesNo, .Title = "Caption", .Answer = ButtonNo});
     EXPECT_EQ(AskUser("Sure?", StyleQuestionYesNo, "Caption"), ButtonNo);
 }
 

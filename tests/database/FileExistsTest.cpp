@@ -16,7 +16,9 @@ protected:
         std::filesystem::create_directory(Directory.Path() / "folder.dat");
     }
 
-    bool Exists(const std::string& Name) const { return modCommon::FileExists(Directory.File(Name)); }
+    bool Exists(const std::string& Name) const {
+        return modCommon::FileExists(Directory.File(Name));
+    }
 
     TempDirectory Directory;
 };
@@ -42,10 +44,9 @@ TEST_F(FileExists, WildcardsMatchFilesOnly) {
         bool Found;
     };
     const Pattern patterns[] = {
-        {"*.dat", true},       {"Orvik????.dat", true}, {"Orvik???.dat", false},
-        {"*.txt", true},       {"*.bin", false},        {"folder.*", false},
-        {"data[1]*", true},    {"data1*", false},       {"*", true},
-        {"O*D*t", true},       {"*X*", false},
+        {"*.dat", true},  {"Orvik????.dat", true}, {"Orvik???.dat", false}, {"*.txt", true},
+        {"*.bin", false}, {"folder.*", false},     {"data[1]*", true},      {"data1*", false},
+        {"*", true},      {"O*D*t", true},         {"*X*", false},
     };
     for (const Pattern& pattern : patterns) {
         EXPECT_EQ(Exists(pattern.Name), pattern.Found) << pattern.Name;

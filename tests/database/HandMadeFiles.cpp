@@ -7,7 +7,9 @@
 namespace HandMadeFiles {
 
 // The low half of the 32-bit little-endian form.
-Bytes& Bytes::Int16(int Value) { return Int32(Value).Trim(2); }
+Bytes& Bytes::Int16(int Value) {
+    return Int32(Value).Trim(2);
+}
 
 Bytes& Bytes::Int32(std::int64_t Value) {
     const auto bits = static_cast<std::uint32_t>(Value);
@@ -17,7 +19,9 @@ Bytes& Bytes::Int32(std::int64_t Value) {
     return *this;
 }
 
-Bytes& Bytes::Float32(float Value) { return Int32(std::bit_cast<std::uint32_t>(Value)); }
+Bytes& Bytes::Float32(float Value) {
+    return Int32(std::bit_cast<std::uint32_t>(Value));
+}
 
 Bytes& Bytes::Text(std::string_view Characters) {
     for (const char c : Characters) {
@@ -42,21 +46,25 @@ Bytes& Bytes::Trim(std::size_t Count) {
 }
 
 const std::vector<std::string> FileOrderFields{
-    "RabsThreshSignal", "LabsThreshSignal", "RrelThreshMasker", "LrelThreshMasker",
-    "ReffMasker",       "LeffMasker",       "RfnWidth",         "LfnWidth",
+    "RabsThreshSignal", "LabsThreshSignal", "RrelThreshMasker",   "LrelThreshMasker",
+    "ReffMasker",       "LeffMasker",       "RfnWidth",           "LfnWidth",
     "RupDownDiff",      "LupDownDiff",      "RrelCentMaskThresh", "LrelCentMaskThresh",
-    "RcentMaskSlope",   "LcentMaskSlope",   "RearphoneToR",     "LearphoneToL",
-    "RearphoneToL",     "LearphoneToR",     "RinsertToR",       "LinsertToL",
-    "RinsertToL",       "LinsertToR",       "RboneToR",         "LboneToL",
-    "RboneToL",         "LboneToR",         "RearphoneNOHL",    "LearphoneNOHL",
+    "RcentMaskSlope",   "LcentMaskSlope",   "RearphoneToR",       "LearphoneToL",
+    "RearphoneToL",     "LearphoneToR",     "RinsertToR",         "LinsertToL",
+    "RinsertToL",       "LinsertToR",       "RboneToR",           "LboneToL",
+    "RboneToL",         "LboneToR",         "RearphoneNOHL",      "LearphoneNOHL",
     "RboneNOHL",        "LboneNOHL",
 };
 
-bool IsNohlField(std::string_view Field) { return Field.ends_with("NOHL"); }
+bool IsNohlField(std::string_view Field) {
+    return Field.ends_with("NOHL");
+}
 
 namespace {
 
-bool IsSlope(std::string_view Field) { return Field.ends_with("Slope"); }
+bool IsSlope(std::string_view Field) {
+    return Field.ends_with("Slope");
+}
 
 } // namespace
 
@@ -96,7 +104,8 @@ std::vector<std::byte> Record(int Version, const RecordContents& Contents) {
 std::vector<std::byte> File(int Version, const std::vector<RecordContents>& Records) {
     Bytes file;
     file.Int16(0xAA04).Int16(16).Int32(0x943B).Int32(21).Int32(33).Int32(805);
-    file.Int16(0xAA00).Int16(8).Int16(2).Int16(5).Int16(Version).Int16(static_cast<int>(Records.size()));
+    file.Int16(0xAA00).Int16(8).Int16(2).Int16(5).Int16(Version).Int16(
+        static_cast<int>(Records.size()));
     file.Int16(0xAA02).Int16(768);
     std::vector<std::byte> records;
     std::int64_t position = 805;

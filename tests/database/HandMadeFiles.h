@@ -63,7 +63,9 @@ void SetFieldValues(Patient& Target);
 inline constexpr std::size_t PatientCountOffset = 30;
 inline constexpr std::size_t VersionOffset = 28;
 inline constexpr std::size_t FirstRecordOffset = 804;
-inline std::size_t EntryOffset(int Number) { return 36 + static_cast<std::size_t>(Number - 1) * 6; }
+inline std::size_t EntryOffset(int Number) {
+    return 36 + static_cast<std::size_t>(Number - 1) * 6;
+}
 
 // Reading and patching little-endian fields of a file image.
 std::int32_t Int32At(const std::vector<std::byte>& Image, std::size_t Offset);

@@ -52,9 +52,9 @@ TEST_F(SystemFiles, WritesInPlaceAndShortReadsArePastTheEnd) {
     ASSERT_EQ(Files.Write(Handle, 2, two), 0);
     ASSERT_EQ(Files.Write(Handle, 10, two), 0); // beyond the end: the gap reads as zeros
     ASSERT_EQ(Files.Close(Handle), 0);
-    const std::vector<std::byte> expected{
-        std::byte{1}, std::byte{1}, std::byte{2}, std::byte{2}, std::byte{1}, std::byte{1},
-        std::byte{1}, std::byte{1}, std::byte{0}, std::byte{0}, std::byte{2}, std::byte{2}};
+    const std::vector<std::byte> expected{std::byte{1}, std::byte{1}, std::byte{2}, std::byte{2},
+                                          std::byte{1}, std::byte{1}, std::byte{1}, std::byte{1},
+                                          std::byte{0}, std::byte{0}, std::byte{2}, std::byte{2}};
     EXPECT_EQ(TempDirectory::ReadBytes(Path), expected);
 
     ASSERT_EQ(Files.OpenForRead(Path, Handle), 0);

@@ -26,8 +26,8 @@ public:
     FailingFileAccess& operator=(const FailingFileAccess&) = delete;
 
     // Fails call number Occurrence of Step, counting from 1 at the next call, and the Times - 1
-    // calls of it that follow, with ErrorNumber. A failed open opens nothing; a failed close still releases the file, as
-    // a real close does.
+    // calls of it that follow, with ErrorNumber. A failed open opens nothing; a failed close still
+    // releases the file, as a real close does.
     FailingFileAccess& Fail(Step Which, int Occurrence, std::int16_t ErrorNumber, int Times = 1);
     // Fails every call of Step from now on.
     FailingFileAccess& FailAlways(Step Which, std::int16_t ErrorNumber);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-ScriptedUserInterface::ScriptedUserInterface() { modCommon::SetUserInterface(this); }
+ScriptedUserInterface::ScriptedUserInterface() {
+    modCommon::SetUserInterface(this);
+}
 
 ScriptedUserInterface::~ScriptedUserInterface() {
     modCommon::SetUserInterface(nullptr);
@@ -20,8 +22,7 @@ ScriptedUserInterface& ScriptedUserInterface::ExpectWarning(std::string Text) {
     return Expect({std::move(Text), modCommon::StyleExclamationOk, "", modCommon::ButtonOk});
 }
 
-ScriptedUserInterface& ScriptedUserInterface::ExpectDiskError(std::string Text,
-                                                              std::int16_t Style,
+ScriptedUserInterface& ScriptedUserInterface::ExpectDiskError(std::string Text, std::int16_t Style,
                                                               std::int16_t Answer) {
     return Expect({std::move(Text), Style, "Disk Error", Answer});
 }
@@ -38,8 +39,8 @@ std::int16_t ScriptedUserInterface::MessageBox(const std::string& Text, std::int
                                                const std::string& Title) {
     m_Shown.push_back({Text, Style, Title});
     if (m_Expected.empty()) {
-        ADD_FAILURE() << "unexpected message box: \"" << Text << "\" (style 0x" << std::hex
-                      << Style << std::dec << ", title \"" << Title << "\")";
+        ADD_FAILURE() << "unexpected message box: \"" << Text << "\" (style 0x" << std::hex << Style
+                      << std::dec << ", title \"" << Title << "\")";
         return modCommon::ButtonCancel;
     }
     const Expectation expected = std::move(m_Expected.front());

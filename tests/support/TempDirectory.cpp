@@ -14,7 +14,8 @@ std::filesystem::path MakeUniqueDirectory() {
     std::mt19937_64 generator(seed());
     const std::filesystem::path base = std::filesystem::temp_directory_path();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::filesystem::path candidate = base / ("orvik-test-" + std::to_string(generator()));
+        const std::filesystem::path candidate =
+            base / ("orvik-test-" + std::to_string(generator()));
         if (std::filesystem::create_directory(candidate)) {
             return candidate;
         }
@@ -31,7 +32,9 @@ TempDirectory::~TempDirectory() {
     std::filesystem::remove_all(m_Path, ignored);
 }
 
-std::string TempDirectory::File(const std::string& Name) const { return (m_Path / Name).string(); }
+std::string TempDirectory::File(const std::string& Name) const {
+    return (m_Path / Name).string();
+}
 
 std::vector<std::byte> TempDirectory::ReadBytes(const std::string& Path) {
     std::ifstream stream(Path, std::ios::binary);
@@ -48,7 +51,8 @@ std::vector<std::byte> TempDirectory::ReadBytes(const std::string& Path) {
 
 void TempDirectory::WriteBytes(const std::string& Path, const std::vector<std::byte>& Bytes) {
     std::ofstream stream(Path, std::ios::binary | std::ios::trunc);
-    stream.write(reinterpret_cast<const char*>(Bytes.data()), static_cast<std::streamsize>(Bytes.size()));
+    stream.write(reinterpret_cast<const char*>(Bytes.data()),
+                 static_cast<std::streamsize>(Bytes.size()));
     if (!stream) {
         throw std::runtime_error("cannot write " + Path);
     }
