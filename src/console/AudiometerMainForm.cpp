@@ -1,0 +1,48 @@
+// Start-up of the console and the event boundary of its operations.
+#include "console/AudiometerMainForm.h"
+
+#include "console/DatabaseLocation.h"
+#include "console/EventBoundary.h"
+#include "database/modCommon.h"
+
+namespace {
+
+// The program's fixed key, which gives the default patient its check number.
+constexpr char ProgramKey[] = "MOLTA";
+
+} // namespace
+
+AudiometerMainForm::AudiometerMainForm(ConsoleServices& Services) : m_Services(Services) {
+    SetLayout(false);
+    UpdateStimulusState(); // the first presentation is compared with the console at start-up
+    m_State.CurrentPatient.SetCheckNumber(ProgramKey);
+    m_State.Controls.Window.Caption = m_State.CurrentPatient.GetPatientName();
+    ChooseDefaultDatabase();
+    // No patient is read: the console starts with the default patient.
+    Handle([this] { CreateMissingDatabase(); });
+}
+
+void AudiometerMainForm::Handle(const std::function<void()>& Operation) {
+    if (!EventBoundary::Run(m_State, Operation)) {
+        // The undone state may hold another timer setting than the one last sent.
+        m_Services.SetResponseTimerEnabled(m_State.Controls.ResponseTimer.Enabled);
+    }
+}
+
+void AudiometerMainForm::ChooseDefaultDatabase() {
+    const std::string userDirectory = DatabaseLocation::UserDataDirectory(
+        m_Services.EnvironmentVariable("XDG_DATA_HOME"), m_Services.EnvironmentVariable("HOME"));
+    m_State.DatabaseDirectory =
+        DatabaseLocation::DefaultDirectory(m_Services.ProgramDirectory(), userDirectory);
+    m_State.DatabaseFileName = DatabaseLocation::DefaultFileName;
+    m_State.DatabasePath = m_State.DatabaseDirectory + m_State.DatabaseFileName;
+}
+
+void AudiometerMainForm::CreateMissingDatabase() {
+    if (modCommon::FileExists(m_State.DatabasePath)) {
+        return;
+    }
+    // Failures are put to the user by the database operations themselves.
+    m_State.CurrentPatient.WriteFileIndex(m_State.DatabasePath);
+    m_State.CurrentPatient.AddPatientToFile(m_State.DatabasePath);
+}

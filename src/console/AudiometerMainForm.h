@@ -1,0 +1,143 @@
+#pragma once
+
+#include "console/ConsoleControls.h"
+#include "console/ConsoleServices.h"
+#include "console/ControlState.h"
+#include "patient/Patient.h"
+#include "patient/StimulusState.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+// The console's own variables (Booleans as bool).
+struct ConsoleVariables {
+    std::int16_t Ch1Ear = 0; // 0 left, 1 right
+    std::int16_t Ch2Ear = 1;
+    bool Ch1Bone = false;
+    bool FrequenciesLinked = true;
+    std::int16_t ToneStepMode = 0; // FrequencyDial::Standard, Coarse or Fine
+    std::int16_t NoiseStepMode = 0;
+    // The same-ear warning has been given since the last change of an ear or of the channel 2
+    // transducer.
+    bool SameEarWarned = false;
+    bool AdvancedLayout = false;
+
+    bool SignalOn = false;      // the channel 1 Present button is held
+    bool ToneMaskerOn = false;  // the channel 2 tone sounds
+    bool NoiseMaskerOn = false; // the channel 2 Present button is held with the noise source
+    bool LastResponded = false;
+    bool PreviousResponded = false;
+    float ResponseProbability = 0; // of the last response decision
+
+    // Response light times in seconds of the services' monotonic clock.
+    std::optional<double> ResponseOnTime;  // when the light turns green; empty: none pending
+    double ResponseMinOffTime = 0;         // the last on time plus 0.5
+    std::optional<double> ResponseOffTime; // when the light goes out; empty: not fixed yet
+
+    bool operator==(const ConsoleVariables&) const = default;
+};
+
+// The audiometer console: a simulated two-channel clinical audiometer presenting to the current
+// patient. It holds what every control shows and offers one operation per control event; a
+// toolkit forwards the events and redraws from Controls() afterwards. An event on a control that
+// is disabled or hidden does nothing, as a toolkit would not deliver it.
+class AudiometerMainForm {
+public:
+    // Start-up: the simple layout, the first stimulus snapshot, the default patient with the
+    // program's key, and the default database, created with the default patient when missing.
+    explicit AudiometerMainForm(ConsoleServices& Services);
+    AudiometerMainForm(const AudiometerMainForm&) = delete;
+    AudiometerMainForm& operator=(const AudiometerMainForm&) = delete;
+
+    const ConsoleControls& Controls() const { return m_State.Controls; }
+    // Every control by name, for a toolkit to bind and a test to find.
+    ControlList ListControls() const { return m_State.Controls.List(); }
+    const ConsoleVariables& Variables() const { return m_State.Variables; }
+    const StimulusState& Stimulus() const { return m_State.Stimulus; }
+    // The patient the console presents to: the same object for the whole run.
+    Patient& CurrentPatient() { return m_State.CurrentPatient; }
+    const Patient& CurrentPatient() const { return m_State.CurrentPatient; }
+    // The current database file: DatabaseDirectory (ending with a separator) + DatabaseFileName.
+    const std::string& DatabaseDirectory() const { return m_State.DatabaseDirectory; }
+    const std::string& DatabaseFileName() const { return m_State.DatabaseFileName; }
+    const std::string& DatabasePath() const { return m_State.DatabasePath; }
+
+    // Ears, transducers and source.
+    void optCh1EarClick(std::int16_t Index);
+    void optCh2EarClick(std::int16_t Index);
+    void optCh1TransducerClick(std::int16_t Index);
+    void optCh2TransducerClick(std::int16_t Index);
+    void optCh2SourceClick(std::int16_t Index);
+    // Level dials, frequency dials and their step modes.
+    void UpDown1Click(SpinDirection Direction);
+    void UpDown2Click(SpinDirection Direction);
+    void UpDown3Click(SpinDirection Direction);
+    void UpDown4Click(SpinDirection Direction);
+    void optToneStepClick(std::int16_t Index);
+    void optNoiseStepClick(std::int16_t Index);
+    // Check boxes, with the state the click gave them.
+    void chkCh1Ch2HLlinkClick(bool Checked);
+    void chkCh1Ch2PresentLinkClick(bool Checked);
+    void chkCh2ContinuousClick(bool Checked);
+    // Present buttons act on any mouse button going down and up; they have no click.
+    void cmdSignalPresentMouseDown();
+    void cmdSignalPresentMouseUp();
+    void cmdMaskerPresentMouseDown();
+    void cmdMaskerPresentMouseUp();
+    void ResponseTimerTick();
+    // Menus.
+    void mnuFileNewClick();
+    void mnuFileOPenClick();
+    void mnuFileSaveAsClick();
+    void mnuFileExitClick();
+    void mnuEditPatientsClick();
+    void mnu1dBstepsClick();
+    void mnuFrequenciesLinkedClick();
+    void mnuOptionsAdvancedClick();
+    void mnuHelpAboutClick();
+
+private:
+    // Everything an event may change, so that a failed event can be undone as a whole.
+    struct State {
+        ConsoleControls Controls;
+        ConsoleVariables Variables;
+        StimulusState Stimulus{};
+        Patient CurrentPatient;
+        std::string DatabaseDirectory;
+        std::string DatabaseFileName;
+        std::string DatabasePath;
+    };
+
+    // Runs one event through the event boundary.
+    void Handle(const std::function<void()>& Operation);
+
+    // Start-up.
+    void ChooseDefaultDatabase();
+    void CreateMissingDatabase();
+
+    // Level controls and frequency dials.
+    void SetLayout(bool Advanced);
+    void SetSignalLevel(const std::string& Text);
+    void StepDial(ControlState& Dial, std::int16_t Mode, SpinDirection Direction);
+    void SnapDial(ControlState& Dial);
+    void CopyToneToNoiseIfLinked();
+    void CopyNoiseToToneIfLinked();
+    void HLlinkChanged();
+    void PresentLinkChanged();
+    void ContinuousChanged();
+    using CheckBoxReaction = void (AudiometerMainForm::*)();
+    void Uncheck(ControlState& Box, CheckBoxReaction Reaction);
+
+    // Presentation and response.
+    bool SameEarWarningStops();
+    void UpdateStimulusState();
+    bool NextPresentationAscending(bool SignalButton);
+    void ScheduleResponseLight();
+    void FixResponseOffTime();
+    void SetResponseTimer(bool Enabled);
+
+    ConsoleServices& m_Services;
+    State m_State;
+};

@@ -1,0 +1,19 @@
+#include "console/ControlState.h"
+
+#include <stdexcept>
+
+const ControlState* ControlList::Find(std::string_view Name, std::int16_t Index) const {
+    for (const ControlEntry& entry : m_Entries) {
+        if (entry.Name == Name && entry.Index == Index) {
+            return entry.State;
+        }
+    }
+    return nullptr;
+}
+
+void CheckOptionIndex(std::size_t Count, std::int16_t Index) {
+    if (Index < 0 || static_cast<std::size_t>(Index) >= Count) {
+        throw std::out_of_range("option " + std::to_string(Index) + " of an array of " +
+                                std::to_string(Count));
+    }
+}

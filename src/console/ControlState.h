@@ -1,0 +1,118 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What a window model shows of each of its controls, as plain data. A window toolkit creates one
+// widget per control, names it after the control and redraws it from this state after every event.
+
+// A colour as red, green and blue, 0..255 each.
+struct Rgb {
+    std::uint8_t Red;
+    std::uint8_t Green;
+    std::uint8_t Blue;
+
+    bool operator==(const Rgb&) const = default;
+};
+
+// The limits and step of an up-down spinner.
+struct SpinnerRange {
+    std::int16_t Minimum;
+    std::int16_t Maximum;
+    std::int16_t Step;
+
+    bool operator==(const SpinnerRange&) const = default;
+};
+
+enum class SpinDirection { Up, Down };
+
+struct ControlState {
+    // Every member has its default here, so that a control is declared with only what differs.
+    std::string Caption{}; // caption of a button, frame, menu item or label; text of a text box
+    std::string ToolTip{};
+    bool Enabled = true;
+    bool Visible = true;
+    bool Checked = false;                // check boxes, option buttons and check menu items
+    std::optional<Rgb> BackColour{};     // empty: the window background colour
+    std::optional<SpinnerRange> Range{}; // spinners only
+
+    bool operator==(const ControlState&) const = default;
+};
+
+// One option-button or text-box array: the elements share the control's name and are told apart
+// by their index.
+template <std::size_t Count> using ControlArray = std::array<ControlState, Count>;
+
+// Index of a control that is not an element of an array.
+inline constexpr std::int16_t NoIndex = -1;
+
+// A control as a toolkit finds it: its name, its index in its array (or NoIndex) and its state.
+struct ControlEntry {
+    std::string_view Name;
+    std::int16_t Index;
+    const ControlState* State;
+};
+
+// The list of a window's controls, built once per request from the model's named members.
+class ControlList {
+public:
+    void Add(std::string_view Name, const ControlState& State) {
+        m_Entries.push_back({Name, NoIndex, &State});
+    }
+    template <std::size_t Count> void Add(std::string_view Name, const ControlArray<Count>& Array) {
+        for (std::size_t i = 0; i < Count; ++i) {
+            m_Entries.push_back({Name, static_cast<std::int16_t>(i), &Array[i]});
+        }
+    }
+
+    const std::vector<ControlEntry>& Entries() const { return m_Entries; }
+
+    // The control of that name and index, or nullptr when the window has none.
+    const ControlState* Find(std::string_view Name, std::int16_t Index = NoIndex) const;
+
+private:
+    std::vector<ControlEntry> m_Entries;
+};
+
+// Whether the control takes the user's input: a toolkit delivers no event to a disabled or hidden
+// control, and the models ignore one.
+inline bool TakesInput(const ControlState& Control) {
+    return Control.Enabled && Control.Visible;
+}
+
+// Throws std::out_of_range unless Index lies within an array of Count elements.
+void CheckOptionIndex(std::size_t Count, std::int16_t Index);
+
+// Selects one option of a single-choice group and clears the others. An index outside the group
+// throws std::out_of_range.
+template <std::size_t Count> void SelectOption(ControlArray<Count>& Options, std::int16_t Index) {
+    CheckOptionIndex(Count, Index);
+    for (std::size_t i = 0; i < Count; ++i) {
+        Options[i].Checked = static_cast<std::size_t>(Index) == i;
+    }
+}
+
+// A click on an option: it becomes the selected one of its group, unless it takes no input, when
+// the result is false and nothing changes. An index outside the group throws std::out_of_range.
+template <std::size_t Count> bool ClickOption(ControlArray<Count>& Options, std::int16_t Index) {
+    CheckOptionIndex(Count, Index);
+    if (!TakesInput(Options[static_cast<std::size_t>(Index)])) {
+        return false;
+    }
+    SelectOption(Options, Index);
+    return true;
+}
+
+// Index of the first selected option of a group, or NoIndex when none is selected.
+template <std::size_t Count> std::int16_t SelectedOption(const ControlArray<Count>& Options) {
+    for (std::size_t i = 0; i < Count; ++i) {
+        if (Options[i].Checked) {
+            return static_cast<std::int16_t>(i);
+        }
+    }
+    return NoIndex;
+}

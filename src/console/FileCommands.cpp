@@ -1,0 +1,151 @@
+// The File, Edit and Help menus: choosing, emptying and copying database files, the patient
+// editor, the About box and the end of the program.
+#include "console/AudiometerMainForm.h"
+#include "console/DatabaseLocation.h"
+#include "console/MessageBoxes.h"
+#include "database/NumberText.h"
+#include "database/modCommon.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+const std::string DeletedPatientName = "<deleted patient>";
+
+std::string ToUpper(std::string Text) {
+    std::transform(Text.begin(), Text.end(), Text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return Text;
+}
+
+std::string WithoutTrailingBlanks(std::string Text) {
+    Text.erase(Text.find_last_not_of(' ') + 1);
+    return Text;
+}
+
+// Two paths that name the same file, in any letter case or by any other spelling that leads to
+// it (a dot directory, a link); copying a database onto itself would empty it.
+bool SameFile(const std::string& A, const std::string& B) {
+    std::error_code error;
+    return ToUpper(A) == ToUpper(B) || std::filesystem::equivalent(A, B, error);
+}
+
+std::string PatientMessage(const char* Action, std::int16_t PatientNumber) {
+    return std::string("Error ") + Action + " patient " + NumberText::FormatInteger(PatientNumber) +
+           " from database file";
+}
+
+// Fills the empty database Target with the live patients of Source, renumbered consecutively.
+// The copies pass through a patient of their own, so the patient under test stays as it is.
+// False, after a warning, when a patient cannot be read or written.
+bool CopyLivePatients(const std::string& Source, const std::string& Target) {
+    Patient copy;
+    const std::int16_t count =
+        modCommon::FileExists(Source) ? copy.GetNumberOfPatients(Source) : std::int16_t{0};
+    for (std::int16_t number = 1; number <= count; ++number) {
+        if (copy.ReadPatientFromFile(Source, number) != 0) {
+            modCommon::ShowWarning(PatientMessage("reading", number));
+            return false;
+        }
+        if (WithoutTrailingBlanks(copy.GetPatientName()) != DeletedPatientName &&
+            copy.AddPatientToFile(Target) != 0) {
+            modCommon::ShowWarning(PatientMessage("writing", number));
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void AudiometerMainForm::mnuFileNewClick() {
+    Handle([&] {
+        const std::string& path = m_State.DatabasePath;
+        if (!TakesInput(m_State.Controls.mnuFileNew)) {
+            return;
+        }
+        if (modCommon::FileExists(path) &&
+            modCommon::AskUser(
+                path + " already exists. Are you sure you wish to delete entire filing system?",
+                MessageBoxes::StyleYesNo, modCommon::ApplicationTitle) != modCommon::ButtonYes) {
+            return;
+        }
+        // The same file stays current, now empty; the patient in memory stays as it is.
+        m_State.CurrentPatient.WriteFileIndex(path);
+    });
+}
+
+void AudiometerMainForm::mnuFileOPenClick() {
+    Handle([&] {
+        if (!TakesInput(m_State.Controls.mnuFileOPen)) {
+            return;
+        }
+        std::string fileName = modCommon::FileNamePart(m_State.DatabasePath);
+        std::string directory = m_State.DatabaseDirectory;
+        if (m_Services.ShowOpenDialog(fileName, directory, DatabaseLocation::FileExtension) ==
+            ConsoleServices::DialogCancelled) {
+            return;
+        }
+        // Nothing is read now: the patient editor reads the file when it is next opened.
+        m_State.DatabaseFileName = fileName;
+        m_State.DatabaseDirectory = directory;
+        m_State.DatabasePath = directory + fileName;
+    });
+}
+
+void AudiometerMainForm::mnuFileSaveAsClick() {
+    Handle([&] {
+        if (!TakesInput(m_State.Controls.mnuFileSaveAs)) {
+            return;
+        }
+        std::string fileName;
+        std::string directory = m_State.DatabaseDirectory;
+        if (m_Services.ShowSaveDialog(fileName, directory, DatabaseLocation::FileExtension) ==
+            ConsoleServices::DialogCancelled) {
+            return;
+        }
+        const std::string target = directory + fileName;
+        if (SameFile(target, m_State.DatabasePath)) {
+            modCommon::ShowWarning("Cannot over-write current database file");
+            return;
+        }
+        m_State.CurrentPatient.WriteFileIndex(target);
+        if (!CopyLivePatients(m_State.DatabasePath, target)) {
+            return; // the old file stays current; the new one keeps what was copied
+        }
+        m_State.DatabaseFileName = fileName;
+        m_State.DatabaseDirectory = directory;
+        m_State.DatabasePath = target;
+    });
+}
+
+void AudiometerMainForm::mnuFileExitClick() {
+    Handle([&] {
+        if (TakesInput(m_State.Controls.mnuFileExit)) {
+            m_Services.EndProgram();
+        }
+    });
+}
+
+void AudiometerMainForm::mnuEditPatientsClick() {
+    Handle([&] {
+        if (!TakesInput(m_State.Controls.mnuEditPatients)) {
+            return;
+        }
+        m_Services.ShowPatientEditor(m_State.CurrentPatient, m_State.DatabasePath);
+        // The status line shows only for a patient set to show it, and only from here on.
+        m_State.Controls.StatusLabel.Visible = m_State.CurrentPatient.GetShowStatus();
+        m_State.Controls.Window.Caption = m_State.CurrentPatient.GetPatientName();
+    });
+}
+
+void AudiometerMainForm::mnuHelpAboutClick() {
+    Handle([&] {
+        if (TakesInput(m_State.Controls.mnuHelpAbout)) {
+            m_Services.ShowAboutBox();
+        }
+    });
+}

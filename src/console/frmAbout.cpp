@@ -1,0 +1,55 @@
+#include "console/frmAbout.h"
+
+#include "console/MessageBoxes.h"
+#include "database/modCommon.h"
+
+#include <array>
+#include <charconv>
+
+frmAbout::frmAbout(std::string_view Version) {
+    m_Controls.Window.Caption = std::string("About ") + modCommon::ApplicationTitle;
+    m_Controls.lblTitle.Caption = modCommon::ApplicationTitle;
+    m_Controls.lblVersion.Caption = VersionLine(Version);
+    m_Controls.lblDescription.Caption = "Simulates patient behaviour during audiometry. "
+                                        "Written by the Orvik developers for audiology training.";
+    m_Controls.lblDisclaimer.Caption =
+        "Copyright the Orvik developers. For training only, not for clinical use.";
+    m_Controls.cmdOK.Caption = "OK";
+    m_Controls.cmdSysInfo.Caption = "&System Info...";
+}
+
+void frmAbout::cmdSysInfoClick() {
+    modCommon::AskUser("System Information Is Unavailable At This Time", MessageBoxes::StyleOkOnly,
+                       modCommon::ApplicationTitle);
+}
+
+std::string frmAbout::VersionLine(std::string_view Version) {
+    std::array<unsigned long, 3> parts{};
+    const char* position = Version.data();
+    const char* const end = Version.data() + Version.size();
+    for (unsigned long& part : parts) {
+        position = std::from_chars(position, end, part).ptr;
+        if (position == end || *position != '.') {
+            break;
+        }
+        ++position;
+    }
+    return "Version " + std::to_string(parts[0]) + "." + std::to_string(parts[1]) + "." +
+           std::to_string(parts[2]);
+}
+
+ControlList frmAbout::Controls::List() const {
+    ControlList list;
+    list.Add("frmAbout", Window);
+#define ORVIK_LIST_CONTROL(Name) list.Add(#Name, Name)
+    ORVIK_LIST_CONTROL(picIcon);
+    ORVIK_LIST_CONTROL(lblTitle);
+    ORVIK_LIST_CONTROL(lblVersion);
+    ORVIK_LIST_CONTROL(lblDescription);
+    ORVIK_LIST_CONTROL(lblDisclaimer);
+    ORVIK_LIST_CONTROL(Line1);
+    ORVIK_LIST_CONTROL(cmdOK);
+    ORVIK_LIST_CONTROL(cmdSysInfo);
+#undef ORVIK_LIST_CONTROL
+    return list;
+}

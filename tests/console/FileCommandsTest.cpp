@@ -1,0 +1,257 @@
+#include "ConsoleTest.h"
+#include "support/FailingFileAccess.h"
+
+#include <filesystem>
+#include <set>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+std::string Trimmed(std::string Name) {
+    Name.erase(Name.find_last_not_of(' ') + 1);
+    return Name;
+}
+
+// A database file holding patients of these names, the numbers in Deleted marked deleted.
+void MakeDatabase(const std::string& Path, const Names& PatientNames,
+                  const std::set<std::int16_t>& Deleted = {}) {
+    Patient patient;
+    ASSERT_EQ(patient.WriteFileIndex(Path), 0);
+    for (const std::string& name : PatientNames) {
+        patient.SetPatientName(name);
+        ASSERT_EQ(patient.AddPatientToFile(Path), 0);
+    }
+    for (const std::int16_t number : Deleted) {
+        ASSERT_EQ(patient.DeletePatientFromFile(Path, number), 0);
+    }
+}
+
+Names PatientNames(const std::string& Path) {
+    Patient patient;
+    Names names;
+    const std::int16_t count = patient.GetNumberOfPatients(Path);
+    for (std::int16_t number = 1; number <= count; ++number) {
+        EXPECT_EQ(patient.ReadPatientFromFile(Path, number), 0);
+        names.push_back(Trimmed(patient.GetPatientName()));
+    }
+    return names;
+}
+
+class FileCommandsTest : public ConsoleTest {
+protected:
+    std::string ProgramDirectory() const { return programDirectory.Path().string() + "/"; }
+    std::string DefaultDatabase() const { return ProgramDirectory() + "OrvikData.dat"; }
+    std::string Caption() const { return Trimmed(Controls().Window.Caption); }
+
+    // Makes Name in the program directory the current database through File Open.
+    void OpenDatabase(const std::string& Name) {
+        services.ChooseFile(ProgramDirectory(), Name);
+        form.mnuFileOPenClick();
+    }
+    void ExpectNewQuestion(std::int16_t Answer) {
+        ui.Expect({.Text = form.DatabasePath() +
+                           " already exists. Are you sure you wish to delete entire filing system?",
+                   .Style = 0x04,
+                   .Title = "Orvik",
+                   .Answer = Answer});
+    }
+};
+
+TEST_F(FileCommandsTest, StartUpCreatesTheDefaultDatabaseBesideTheProgramOnce) {
+    EXPECT_EQ(form.DatabaseDirectory(), ProgramDirectory());
+    EXPECT_EQ(form.DatabaseFileName(), "OrvikData.dat");
+    EXPECT_EQ(form.DatabasePath(), DefaultDatabase());
+    EXPECT_EQ(PatientNames(DefaultDatabase()), Names{"Default patient"});
+    Patient stored;
+    ASSERT_EQ(stored.ReadPatientFromFile(DefaultDatabase(), 1), 0);
+    EXPECT_TRUE(stored.ValidPassword("MOLTA"));
+    EXPECT_FALSE(stored.GetProtected());
+
+    MakeDatabase(DefaultDatabase(), {"Anna", "Bert"});
+    AudiometerMainForm secondStart(services);
+    EXPECT_EQ(PatientNames(DefaultDatabase()), (Names{"Anna", "Bert"}));
+    EXPECT_EQ(Trimmed(secondStart.CurrentPatient().GetPatientName()), "Default patient")
+        << "nothing is read at start-up";
+}
+
+TEST_F(FileCommandsTest, WithoutAWritableProgramDirectoryTheDatabaseGoesToTheUserDirectory) {
+    struct Case {
+        const char* Name;
+        const char* Variable;
+        std::string Directory;
+    };
+    const std::string temp = programDirectory.Path().string();
+    const Case cases[] = {
+        {"XDG_DATA_HOME", "XDG_DATA_HOME", temp + "/data/orvik/"},
+        {"HOME", "HOME", temp + "/data/.local/share/orvik/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FakeConsoleServices installed(temp + "/missing-program-directory");
+        installed.SetEnvironment(c.Variable, temp + "/data");
+        const AudiometerMainForm console(installed);
+        EXPECT_EQ(console.DatabaseDirectory(), c.Directory);
+        EXPECT_EQ(PatientNames(console.DatabasePath()), Names{"Default patient"});
+    }
+}
+
+TEST_F(FileCommandsTest, NewAnsweredNoLeavesTheFileAlone) {
+    MakeDatabase(DefaultDatabase(), {"Anna"});
+    ExpectNewQuestion(modCommon::ButtonNo);
+    form.mnuFileNewClick();
+    EXPECT_EQ(PatientNames(DefaultDatabase()), Names{"Anna"});
+}
+
+TEST_F(FileCommandsTest, NewAnsweredYesEmptiesTheCurrentFileAndKeepsThePatientInMemory) {
+    form.CurrentPatient().SetPatientName("Tested now");
+    ExpectNewQuestion(modCommon::ButtonYes);
+    form.mnuFileNewClick();
+    EXPECT_EQ(PatientNames(DefaultDatabase()), Names{});
+    EXPECT_EQ(form.DatabasePath(), DefaultDatabase());
+    EXPECT_EQ(Trimmed(form.CurrentPatient().GetPatientName()), "Tested now");
+}
+
+TEST_F(FileCommandsTest, NewOnAMissingFileCreatesItWithoutAsking) {
+    OpenDatabase("other.dat");
+    form.mnuFileNewClick();
+    EXPECT_TRUE(fs::exists(ProgramDirectory() + "other.dat"));
+    EXPECT_EQ(PatientNames(ProgramDirectory() + "other.dat"), Names{});
+}
+
+TEST_F(FileCommandsTest, OpenStartsAtTheCurrentFileAndACancelChangesNothing) {
+    services.CancelDialog();
+    form.mnuFileOPenClick();
+    ASSERT_EQ(services.OpenDialogs().size(), 1u);
+    EXPECT_EQ(services.OpenDialogs()[0].FileName, "OrvikData.dat");
+    EXPECT_EQ(services.OpenDialogs()[0].Directory, ProgramDirectory());
+    EXPECT_EQ(services.OpenDialogs()[0].Extension, "dat");
+    EXPECT_EQ(form.DatabasePath(), DefaultDatabase());
+}
+
+TEST_F(FileCommandsTest, OpenOnlyChoosesTheFile) {
+    TempDirectory elsewhere;
+    MakeDatabase(elsewhere.File("class.dat"), {"Anna"});
+    services.ChooseFile(elsewhere.Path().string() + "/", "class.dat");
+    form.mnuFileOPenClick();
+    EXPECT_EQ(form.DatabaseDirectory(), elsewhere.Path().string() + "/");
+    EXPECT_EQ(form.DatabaseFileName(), "class.dat");
+    EXPECT_EQ(form.DatabasePath(), elsewhere.File("class.dat"));
+    EXPECT_EQ(Caption(), "Default patient");
+    EXPECT_EQ(Trimmed(form.CurrentPatient().GetPatientName()), "Default patient");
+}
+
+TEST_F(FileCommandsTest, SaveAsCopiesTheLivePatientsAndMakesTheCopyCurrent) {
+    MakeDatabase(ProgramDirectory() + "class.dat", {"Anna", "Bert", "Cleo"}, {2});
+    OpenDatabase("class.dat");
+    services.ChooseFile(ProgramDirectory(), "copy.dat");
+    form.mnuFileSaveAsClick();
+    ASSERT_EQ(services.SaveDialogs().size(), 1u);
+    EXPECT_EQ(services.SaveDialogs()[0].FileName, "");
+    EXPECT_EQ(services.SaveDialogs()[0].Directory, ProgramDirectory());
+    EXPECT_EQ(PatientNames(ProgramDirectory() + "copy.dat"), (Names{"Anna", "Cleo"}));
+    EXPECT_EQ(form.DatabasePath(), ProgramDirectory() + "copy.dat");
+    EXPECT_EQ(form.DatabaseFileName(), "copy.dat");
+    EXPECT_EQ(Trimmed(form.CurrentPatient().GetPatientName()), "Default patient")
+        << "the patient under test is not swapped for the last one copied";
+}
+
+TEST_F(FileCommandsTest, SaveAsRefusesToCopyTheCurrentFileOntoItself) {
+    MakeDatabase(DefaultDatabase(), {"Anna"});
+    const std::pair<std::string, std::string> sameFile[] = {
+        {ProgramDirectory(), "ORVIKDATA.DAT"},
+        {ProgramDirectory() + "./", "OrvikData.dat"},
+    };
+    for (const auto& [directory, name] : sameFile) {
+        SCOPED_TRACE(directory + name);
+        services.ChooseFile(directory, name);
+        ui.ExpectWarning("Cannot over-write current database file");
+        form.mnuFileSaveAsClick();
+        EXPECT_EQ(PatientNames(DefaultDatabase()), Names{"Anna"});
+        EXPECT_EQ(form.DatabasePath(), DefaultDatabase());
+    }
+}
+
+TEST_F(FileCommandsTest, SaveAsOfAMissingFileMakesAnEmptyCopy) {
+    OpenDatabase("missing.dat");
+    services.ChooseFile(ProgramDirectory(), "copy.dat");
+    form.mnuFileSaveAsClick();
+    EXPECT_EQ(PatientNames(ProgramDirectory() + "copy.dat"), Names{});
+    EXPECT_EQ(form.DatabasePath(), ProgramDirectory() + "copy.dat");
+}
+
+TEST_F(FileCommandsTest, SaveAsCancelledChangesNothing) {
+    services.CancelDialog();
+    form.mnuFileSaveAsClick();
+    EXPECT_FALSE(fs::exists(ProgramDirectory() + "copy.dat"));
+    EXPECT_EQ(form.DatabasePath(), DefaultDatabase());
+}
+
+TEST_F(FileCommandsTest, SaveAsStopsAtAPatientThatCannotBeRead) {
+    const std::string source = ProgramDirectory() + "class.dat";
+    MakeDatabase(source, {"Anna", "Bert"});
+    fs::resize_file(source, fs::file_size(source) - 100); // Bert's record is cut short
+    OpenDatabase("class.dat");
+    services.ChooseFile(ProgramDirectory(), "copy.dat");
+    ui.ExpectDiskError("An attempt was made to read past the end of file",
+                       modCommon::StyleExclamationRetryCancel, modCommon::ButtonCancel);
+    ui.ExpectWarning("Error reading patient 2 from database file");
+    form.mnuFileSaveAsClick();
+    EXPECT_EQ(PatientNames(ProgramDirectory() + "copy.dat"), Names{"Anna"});
+    EXPECT_EQ(form.DatabasePath(), source);
+}
+
+TEST_F(FileCommandsTest, AFileErrorPassedOnIsShownAndTheOldFileStaysCurrent) {
+    MakeDatabase(ProgramDirectory() + "class.dat", {"Anna"});
+    OpenDatabase("class.dat");
+    services.ChooseFile(ProgramDirectory(), "copy.dat");
+    FailingFileAccess files;
+    files.Fail(FailingFileAccess::Step::Write, 1, 61);
+    ui.ExpectDiskError("Disk is full. Continue?", modCommon::StyleQuestionYesNo,
+                       modCommon::ButtonYes);
+    ui.Expect({.Text = "The file " + ProgramDirectory() +
+                       "copy.dat could not be read or written: disk full (error 61). The file "
+                       "may be incomplete.",
+               .Style = modCommon::StyleStopOk,
+               .Title = "Orvik"});
+    form.mnuFileSaveAsClick();
+    EXPECT_EQ(form.DatabasePath(), ProgramDirectory() + "class.dat");
+}
+
+TEST_F(FileCommandsTest, ThePatientEditorDecidesTheStatusLineAndTheCaption) {
+    PressSignal();
+    form.cmdSignalPresentMouseUp();
+    const Patient* edited = nullptr;
+    std::string editedDatabase;
+    bool showStatus = true;
+    services.PatientEditor = [&](Patient& Current, const std::string& Database) {
+        edited = &Current;
+        editedDatabase = Database;
+        Current.SetPatientName(showStatus ? "Anna" : "Bert");
+        Current.SetShowStatus(showStatus);
+    };
+    form.mnuEditPatientsClick();
+    EXPECT_EQ(edited, &form.CurrentPatient());
+    EXPECT_EQ(editedDatabase, form.DatabasePath());
+    EXPECT_TRUE(Controls().StatusLabel.Visible);
+    EXPECT_EQ(Controls().StatusLabel.Caption, "Heard on left") << "the last presentation's text";
+    EXPECT_EQ(Caption(), "Anna");
+
+    showStatus = false;
+    form.mnuEditPatientsClick();
+    EXPECT_FALSE(Controls().StatusLabel.Visible);
+    EXPECT_EQ(Caption(), "Bert");
+}
+
+TEST_F(FileCommandsTest, ExitAndAboutAreTheServicesWork) {
+    form.mnuHelpAboutClick();
+    EXPECT_EQ(services.AboutBoxesShown(), 1);
+    EXPECT_FALSE(services.ProgramEnded());
+    form.mnuFileExitClick();
+    EXPECT_TRUE(services.ProgramEnded());
+}
+
+} // namespace
