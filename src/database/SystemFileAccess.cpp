@@ -45,7 +45,9 @@ public:
     }
 
     std::int16_t OpenForWrite(const std::string& Path, Handle& File) override {
-        return Open(Path, O_WRONLY | O_CREAT, File);
+        const std::int16_t error = Open(Path, O_WRONLY | O_CREAT, File);
+        // A file that may be created is only "not found" when its directory is missing.
+        return error == Number::FileNotFound ? Number::PathNotFound : error;
     }
 
     std::int16_t Read(Handle File, std::int64_t Offset, std::span<std::byte> Bytes) override {

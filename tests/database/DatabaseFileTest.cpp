@@ -38,6 +38,12 @@ TEST_F(DatabaseFile, NewFileReplacesADatabaseWithPatients) {
     EXPECT_EQ(Patient().GetNumberOfPatients(Path), 0);
 }
 
+TEST_F(DatabaseFile, NewFileInAMissingDirectoryIsAPathThatDoesNotExist) {
+    Ui.ExpectDiskError("Path does not exist", modCommon::StyleExclamationRetryCancel,
+                       modCommon::ButtonCancel);
+    EXPECT_EQ(Patient().WriteFileIndex(Directory.File("missing/OrvikData.dat")), -1);
+}
+
 TEST_F(DatabaseFile, AppendsPlaceEntriesAndRecordsAsTheLayoutPrescribes) {
     ASSERT_EQ(Patient().WriteFileIndex(Path), 0);
     ASSERT_EQ(Patient().AddPatientToFile(Path), 0);

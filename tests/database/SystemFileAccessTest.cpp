@@ -39,7 +39,7 @@ protected:
 TEST_F(SystemFiles, OpeningReportsMissingFilesAndDirectories) {
     EXPECT_EQ(Files.OpenForRead(Path, Handle), Number::FileNotFound);
     EXPECT_EQ(Handle, FileAccess::NoHandle);
-    EXPECT_EQ(Files.OpenForWrite(Directory.File("no/such/dir/x"), Handle), Number::FileNotFound);
+    EXPECT_EQ(Files.OpenForWrite(Directory.File("no/such/dir/x"), Handle), Number::PathNotFound);
     TempDirectory::WriteBytes(Path, {});
     EXPECT_EQ(Files.OpenForRead(Path + "/inside", Handle), Number::PathNotFound);
     EXPECT_EQ(Files.Delete(Directory.File("missing")), Number::FileNotFound);
