@@ -60,21 +60,25 @@ void ReadAt(FileSteps& Steps, std::int64_t Position, std::span<std::byte> Bytes)
     }
 }
 
-void ExpectTag(std::int16_t Tag, std::int16_t Expected) {
-    if (Tag != Expected) {
+void ExpectTagAt(FileSteps& Steps, std::int64_t Position, std::int16_t Tag) {
+    if (DecodePrefix(ReadArrayAt<PrefixSize>(Steps, Position)).Tag != Tag) {
         FailDamagedIndex();
     }
 }
 
+IndexEntry ReadIndexEntryAt(FileSteps& Steps, std::int64_t Position) {
+    return DecodeIndexEntry(ReadArrayAt<IndexEntrySize>(Steps, Position));
+}
+
 FileFront ReadFront(FileSteps& Steps) {
     FileFront front{};
-    ExpectTag(DecodePrefix(ReadArrayAt<PrefixSize>(Steps, 1)).Tag, HeaderTag);
+    ExpectTagAt(Steps, 1, HeaderTag);
     front.Header = DecodeHeader(ReadArrayAt<HeaderBodySize>(Steps, 1 + PrefixSize));
     if (front.Header.Magic != Magic) {
         FailDamagedIndex();
     }
     const std::int64_t settingsPosition = front.Header.SettingsPosition;
-    ExpectTag(DecodePrefix(ReadArrayAt<PrefixSize>(Steps, settingsPosition)).Tag, SettingsTag);
+    ExpectTagAt(Steps, settingsPosition, SettingsTag);
     front.Settings =
         DecodeSettings(ReadArrayAt<SettingsBodySize>(Steps, settingsPosition + PrefixSize));
     if (front.Settings.PatientCount < 0 || front.Settings.PatientCount > IndexCapacity) {
@@ -97,7 +101,7 @@ PatientLocation LocatePatient(FileSteps& Steps, std::int16_t PatientNumber) {
     OpenFileForRead(Steps);
     const FileFront front = ReadFront(Steps);
     const std::int32_t indexPosition = front.Header.IndexPosition;
-    ExpectTag(DecodePrefix(ReadArrayAt<PrefixSize>(Steps, indexPosition)).Tag, IndexTag);
+    ExpectTagAt(Steps, indexPosition, IndexTag);
     const std::int16_t count = front.Settings.PatientCount;
     if (PatientNumber < 1 || PatientNumber > count) {
         FailDamagedIndex();

@@ -35,8 +35,11 @@ void OpenFileForRead(FileSteps& Steps);
 // nothing to trust: the index is damaged.
 void ReadAt(FileSteps& Steps, std::int64_t Position, std::span<std::byte> Bytes);
 
-// Ends the operation as a damaged index unless Tag is Expected.
-void ExpectTag(std::int16_t Tag, std::int16_t Expected);
+// Reads the block prefix at Position; a tag other than Tag is a damaged index.
+void ExpectTagAt(FileSteps& Steps, std::int64_t Position, std::int16_t Tag);
+
+// Reads the index entry at Position.
+DatabaseFormat::IndexEntry ReadIndexEntryAt(FileSteps& Steps, std::int64_t Position);
 
 struct FileFront {
     DatabaseFormat::HeaderBlock Header;

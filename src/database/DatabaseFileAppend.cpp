@@ -26,9 +26,7 @@ Placement PlaceNewPatient(FileSteps& Steps, const FileFront& Front) {
     Placement placement{IndexEntryPosition(indexPosition, count + 1),
                         Front.Header.FirstRecordPosition};
     if (count > 0) {
-        std::array<std::byte, IndexEntrySize> bytes{};
-        ReadAt(Steps, IndexEntryPosition(indexPosition, count), bytes);
-        const IndexEntry last = DecodeIndexEntry(bytes);
+        const IndexEntry last = ReadIndexEntryAt(Steps, IndexEntryPosition(indexPosition, count));
         placement.RecordPosition = std::int64_t{last.RecordPosition} + std::abs(last.RecordLength);
     }
     return placement;
@@ -58,9 +56,7 @@ std::int16_t Patient::AddPatientToFile(const std::string& File) const {
         FileSteps steps(File);
         OpenFileForRead(steps);
         FileFront front = ReadFront(steps);
-        std::array<std::byte, PrefixSize> indexPrefix{};
-        ReadAt(steps, front.Header.IndexPosition, indexPrefix);
-        ExpectTag(DecodePrefix(indexPrefix).Tag, IndexTag);
+        ExpectTagAt(steps, front.Header.IndexPosition, IndexTag);
         if (front.Settings.PatientCount >= IndexCapacity) {
             modCommon::ShowWarning(
                 "The patient database is full (128 patients). Use Save As to start a new file.");
@@ -91,9 +87,7 @@ std::int16_t Patient::AddPatientToFile(const std::string& File) const {
 
         const std::int64_t settingsPosition = front.Header.SettingsPosition;
         steps.OpenForRead();
-        std::array<std::byte, PrefixSize> settingsPrefix{};
-        ReadAt(steps, settingsPosition, settingsPrefix);
-        ExpectTag(DecodePrefix(settingsPrefix).Tag, SettingsTag);
+        ExpectTagAt(steps, settingsPosition, SettingsTag);
         steps.Close();
 
         steps.OpenForWrite();

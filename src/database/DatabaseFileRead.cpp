@@ -33,9 +33,7 @@ std::int16_t Patient::ReadPatientFromFile(const std::string& File, std::int16_t 
         // cannot be read whole leaves the patient as it was.
         const std::int16_t version = location.Front.Settings.Version;
         const std::int64_t position = location.Entry.RecordPosition;
-        std::array<std::byte, DatabaseFormat::PrefixSize> prefix{};
-        ReadAt(steps, position, prefix);
-        ExpectTag(DatabaseFormat::DecodePrefix(prefix).Tag, DatabaseFormat::RecordTag);
+        ExpectTagAt(steps, position, DatabaseFormat::RecordTag);
         std::vector<std::byte> fixed(PatientRecord::FixedPartSize(version));
         ReadAt(steps, position + DatabaseFormat::PrefixSize, fixed);
         std::vector<std::byte> rest(
