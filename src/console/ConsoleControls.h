@@ -3,6 +3,19 @@
 #include "console/ConsoleColours.h"
 #include "console/ControlState.h"
 
+#include <cstdint>
+
+// Indexes of the options of the ear, transducer and source arrays.
+namespace ConsoleOptions {
+inline constexpr std::int16_t Left = 0;
+inline constexpr std::int16_t Right = 1;
+inline constexpr std::int16_t Earphone = 0;
+inline constexpr std::int16_t Insert = 1;
+inline constexpr std::int16_t Bone = 2;
+inline constexpr std::int16_t ToneSource = 0;
+inline constexpr std::int16_t NoiseSource = 1;
+} // namespace ConsoleOptions
+
 // The controls of the audiometer console with what they show at start-up. The member names are
 // the control names a toolkit gives its widgets.
 struct ConsoleControls {

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr std::int16_t BoneOption = 2;
-constexpr std::int16_t NoiseOption = 1;
 constexpr std::int16_t AirMaximumLevel = 120;
 constexpr std::int16_t BoneMaximumLevel = 75;
 constexpr std::int16_t NormalLevelStep = 5;
@@ -59,7 +57,7 @@ void AudiometerMainForm::optCh1TransducerClick(std::int16_t Index) {
         }
         ConsoleVariables& variables = m_State.Variables;
         SpinnerRange& range = *m_State.Controls.UpDown1.Range;
-        variables.Ch1Bone = Index == BoneOption;
+        variables.Ch1Bone = Index == ConsoleOptions::Bone;
         // The level on the dial stays as it is; only the spinner's limit changes.
         range.Maximum = variables.Ch1Bone ? BoneMaximumLevel : AirMaximumLevel;
         if (variables.Ch1Bone && NumberText::ReadInt16(m_State.Controls.lblTone1Frequency.Caption) >
@@ -80,7 +78,7 @@ void AudiometerMainForm::optCh2SourceClick(std::int16_t Index) {
             return;
         }
         // The links belong to a channel 2 tone, continuous masking to the noise.
-        const bool noise = Index == NoiseOption;
+        const bool noise = Index == ConsoleOptions::NoiseSource;
         if (noise) {
             controls.chkCh2Continuous.Enabled = true;
         } else {

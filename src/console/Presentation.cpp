@@ -9,9 +9,8 @@
 
 namespace {
 
-constexpr std::int16_t NoiseOption = 1;
 // The response light comes on this long after the press for a certain response, and up to a
-// second later for an uncertain one.
+// second later for an uncertain one; once on, it stays on at least ShortestResponseLight.
 constexpr double ShortestResponseDelay = 0.2;
 constexpr double ShortestResponseLight = 0.5;
 
@@ -22,7 +21,8 @@ double ResponseDelay(float Probability) {
 // Route of one channel: 2 x transducer + ear.
 template <std::size_t Transducers>
 std::int16_t Route(const ControlArray<Transducers>& Transducer, const ControlArray<2>& Ear) {
-    return static_cast<std::int16_t>(2 * SelectedOption(Transducer) + (Ear[1].Checked ? 1 : 0));
+    return static_cast<std::int16_t>(2 * SelectedOption(Transducer) +
+                                     (Ear[ConsoleOptions::Right].Checked ? 1 : 0));
 }
 
 } // namespace
@@ -61,7 +61,7 @@ void AudiometerMainForm::cmdMaskerPresentMouseDown() {
             return;
         }
         variables.SignalOn = false;
-        variables.NoiseMaskerOn = controls.optCh2Source[NoiseOption].Checked;
+        variables.NoiseMaskerOn = controls.optCh2Source[ConsoleOptions::NoiseSource].Checked;
         variables.ToneMaskerOn = !variables.NoiseMaskerOn;
         Uncheck(controls.chkCh2Continuous, &AudiometerMainForm::ContinuousChanged);
         controls.lblCh2Present.BackColour = ConsoleColours::Red;
@@ -143,8 +143,8 @@ void AudiometerMainForm::PresentLinkChanged() {
 
 void AudiometerMainForm::ContinuousChanged() {
     ConsoleControls& controls = m_State.Controls;
-    const bool continuousNoise =
-        controls.optCh2Source[NoiseOption].Checked && controls.chkCh2Continuous.Checked;
+    const bool continuousNoise = controls.optCh2Source[ConsoleOptions::NoiseSource].Checked &&
+                                 controls.chkCh2Continuous.Checked;
     controls.lblCh2Present.BackColour =
         continuousNoise ? ConsoleColours::Blue : ConsoleColours::White;
     controls.cmdMaskerPresent.Enabled = !continuousNoise;

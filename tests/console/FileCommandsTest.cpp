@@ -246,6 +246,14 @@ TEST_F(FileCommandsTest, ThePatientEditorDecidesTheStatusLineAndTheCaption) {
     EXPECT_EQ(Caption(), "Bert");
 }
 
+TEST(FileDialogTest, OffersFilesOfTheExtensionFirstThenAllFiles) {
+    const auto choices = FileTypeChoices("dat");
+    EXPECT_EQ(choices[0].Caption, "dat files (*.dat)");
+    EXPECT_EQ(choices[0].Pattern, "*.dat");
+    EXPECT_EQ(choices[1].Caption, "All Files (*.*)");
+    EXPECT_EQ(choices[1].Pattern, "*.*");
+}
+
 TEST_F(FileCommandsTest, ExitAndAboutAreTheServicesWork) {
     form.mnuHelpAboutClick();
     EXPECT_EQ(services.AboutBoxesShown(), 1);

@@ -1,13 +1,13 @@
 #include "ConsoleTest.h"
+#include "console/FrequencyDial.h"
 
 #include <set>
 #include <utility>
 
 namespace {
 
-constexpr std::int16_t Earphone = 0, Bone = 2;
-constexpr std::int16_t ToneSource = 0, NoiseSource = 1;
-constexpr std::int16_t Standard = 0, Coarse = 1, Fine = 2;
+using namespace ConsoleOptions;
+using FrequencyDial::Coarse, FrequencyDial::Fine, FrequencyDial::Standard;
 
 class LevelControlsTest : public ConsoleTest {
 protected:

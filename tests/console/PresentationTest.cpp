@@ -4,9 +4,7 @@
 
 namespace {
 
-constexpr std::int16_t Left = 0, Right = 1;
-constexpr std::int16_t Earphone = 0, Insert = 1, Bone = 2;
-constexpr std::int16_t ToneSource = 0;
+using namespace ConsoleOptions;
 constexpr Rgb Red{255, 0, 0}, Green{0, 255, 0}, Blue{0, 0, 255}, White{255, 255, 255};
 const float HighDraw = std::nextafter(1.0f, 0.0f);
 
@@ -180,8 +178,8 @@ TEST_F(PresentationTest, TheMaskerButtonPresentsChannel2Alone) {
     const Case cases[] = {
         {"unheard tone", ToneSource, 0, true, false, ""},
         {"heard tone", ToneSource, 10, true, false, "Heard on right"},
-        {"unheard noise", 1, 0, false, true, ""},
-        {"heard noise", 1, 6, false, true, "Heard on right"},
+        {"unheard noise", NoiseSource, 0, false, true, ""},
+        {"heard noise", NoiseSource, 6, false, true, "Heard on right"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
