@@ -6,10 +6,10 @@
 #include <array>
 #include <charconv>
 
-frmAbout::frmAbout(std::string_view Version) {
+frmAbout::frmAbout() {
     m_Controls.Window.Caption = std::string("About ") + modCommon::ApplicationTitle;
     m_Controls.lblTitle.Caption = modCommon::ApplicationTitle;
-    m_Controls.lblVersion.Caption = VersionLine(Version);
+    m_Controls.lblVersion.Caption = VersionLine(ORVIK_VERSION);
     m_Controls.lblDescription.Caption = "Simulates patient behaviour during audiometry. "
                                         "Written by the Orvik developers for audiology training.";
     m_Controls.lblDisclaimer.Caption =
@@ -38,7 +38,7 @@ std::string frmAbout::VersionLine(std::string_view Version) {
            std::to_string(parts[2]);
 }
 
-ControlList frmAbout::Controls::List() const {
+ControlList frmAbout::AboutControls::List() const {
     ControlList list;
     list.Add("frmAbout", Window);
 #define ORVIK_LIST_CONTROL(Name) list.Add(#Name, Name)

@@ -9,10 +9,9 @@
 class frmAbout {
 public:
     // Loading the dialog: captions and the version line of this build.
-    frmAbout() : frmAbout(ORVIK_VERSION) {}
-    explicit frmAbout(std::string_view Version);
+    frmAbout();
 
-    struct Controls {
+    struct AboutControls {
         ControlState Window; // caption "About " + the application's title
         ControlState picIcon;
         ControlState lblTitle;
@@ -27,7 +26,7 @@ public:
         ControlList List() const;
     };
 
-    const Controls& GetControls() const { return m_Controls; }
+    const AboutControls& Controls() const { return m_Controls; }
     ControlList ListControls() const { return m_Controls.List(); }
     // True once the dialog has asked to be closed.
     bool Unloaded() const { return m_Unloaded; }
@@ -40,6 +39,6 @@ public:
     static std::string VersionLine(std::string_view Version);
 
 private:
-    Controls m_Controls;
+    AboutControls m_Controls;
     bool m_Unloaded = false;
 };

@@ -8,12 +8,12 @@ namespace {
 
 TEST(frmAboutTest, LoadingShowsTheTitleAndTheVersionOfThisBuild) {
     const frmAbout about;
-    EXPECT_EQ(about.GetControls().Window.Caption, "About Orvik");
-    EXPECT_EQ(about.GetControls().lblTitle.Caption, "Orvik");
-    EXPECT_EQ(about.GetControls().lblVersion.Caption, "Version " ORVIK_VERSION);
-    EXPECT_EQ(about.GetControls().cmdSysInfo.Caption, "&System Info...");
-    EXPECT_EQ(about.GetControls().cmdOK.Caption, "OK");
-    EXPECT_TRUE(about.GetControls().lblDescription.Caption.starts_with(
+    EXPECT_EQ(about.Controls().Window.Caption, "About Orvik");
+    EXPECT_EQ(about.Controls().lblTitle.Caption, "Orvik");
+    EXPECT_EQ(about.Controls().lblVersion.Caption, "Version " ORVIK_VERSION);
+    EXPECT_EQ(about.Controls().cmdSysInfo.Caption, "&System Info...");
+    EXPECT_EQ(about.Controls().cmdOK.Caption, "OK");
+    EXPECT_TRUE(about.Controls().lblDescription.Caption.starts_with(
         "Simulates patient behaviour during audiometry. "));
     EXPECT_FALSE(about.Unloaded());
 }
@@ -47,7 +47,7 @@ TEST(frmAboutTest, EveryControlIsFoundByName) {
                              "lblDisclaimer", "Line1", "cmdOK", "cmdSysInfo"}) {
         EXPECT_NE(list.Find(name), nullptr) << name;
     }
-    EXPECT_EQ(list.Find("lblVersion")->Caption, about.GetControls().lblVersion.Caption);
+    EXPECT_EQ(list.Find("lblVersion")->Caption, about.Controls().lblVersion.Caption);
 }
 
 } // namespace
