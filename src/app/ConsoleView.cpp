@@ -1,5 +1,6 @@
 #include "app/ConsoleView.h"
 
+#include "app/ControlBinder.h"
 #include "app/Dial.h"
 #include "app/PresentButton.h"
 #include "app/UpDownSpinner.h"
@@ -13,7 +14,6 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QRadioButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <initializer_list>
@@ -80,7 +80,7 @@ QFrame* MakeBar(const char* Name, QWidget* Parent) {
     auto* bar = new QFrame(Parent);
     bar->setObjectName(Name);
     bar->setFixedHeight(6);
-    bar->setStyleSheet("background-color: rgb(192, 255, 192);");
+    bar->setAutoFillBackground(true); // its colour comes from the model
     return bar;
 }
 
@@ -122,13 +122,10 @@ QLayout* MakePresentRow(PresentButton* Button, QLabel* Light) {
 
 } // namespace
 
-QString ArrayElementName(const char* ArrayName, int Index) {
-    return QStringLiteral("%1_%2").arg(QLatin1String(ArrayName)).arg(Index);
-}
-
 ConsoleView::ConsoleView(QMainWindow& Window) {
     // Widgets are created in reading order (frequency, channel 1, channel 2), which is the
     // order the Tab key follows.
+    Window.setObjectName("AudiometerMainForm");
     auto* central = new QWidget(&Window);
     central->setObjectName("central");
     Window.setCentralWidget(central);
@@ -184,9 +181,6 @@ ConsoleView::ConsoleView(QMainWindow& Window) {
     responseFont.setBold(true);
     ResponsePresentLabel->setFont(responseFont);
     (new QVBoxLayout(ResponseFrame))->addWidget(ResponsePresentLabel);
-    ResponseTimer = new QTimer(&Window);
-    ResponseTimer->setObjectName("ResponseTimer");
-    ResponseTimer->setInterval(25);
 
     // Channel 1: the test tone.
     SignalFrame = new QGroupBox("Channel 1", central);

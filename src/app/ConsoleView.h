@@ -15,11 +15,7 @@ class QLabel;
 class QMainWindow;
 class QMenu;
 class QRadioButton;
-class QTimer;
 class UpDownSpinner;
-
-// Name of element Index of a control array, as the window's objects are named.
-QString ArrayElementName(const char* ArrayName, int Index);
 
 // An option array: radio buttons named after the array and their index, in one exclusive group.
 struct OptionArray {
@@ -48,7 +44,6 @@ struct ConsoleView {
     // Patient response
     QGroupBox* ResponseFrame;
     QLabel* ResponsePresentLabel;
-    QTimer* ResponseTimer;
 
     // Channel 1
     QGroupBox* SignalFrame;

@@ -1,13 +1,23 @@
+#include "app/ApplicationIcon.h"
+#include "app/MainWindow.h"
+#include "app/QtConsoleServices.h"
+#include "app/QtUserInterface.h"
+
 #include <QApplication>
-#include <QLabel>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Orvik");
-    QLabel window("The audiometer console is being built.");
-    window.setWindowTitle("Orvik audiometry simulator");
-    window.setMinimumSize(420, 160);
-    window.setAlignment(Qt::AlignCenter);
+    QApplication::setApplicationName(QString(modCommon::ApplicationTitle));
+    QApplication::setApplicationDisplayName(QString(modCommon::ApplicationTitle));
+    QApplication::setApplicationVersion(ORVIK_VERSION);
+    QApplication::setWindowIcon(QIcon(ApplicationIcon(64)));
+
+    QtUserInterface messageBoxes;
+    modCommon::SetUserInterface(&messageBoxes);
+    QtConsoleServices services;
+    MainWindow window(services);
     window.show();
-    return QApplication::exec();
+    const int result = QApplication::exec();
+    modCommon::SetUserInterface(nullptr);
+    return result;
 }

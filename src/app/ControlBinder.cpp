@@ -1,0 +1,120 @@
+#include "app/ControlBinder.h"
+
+#include "app/UpDownSpinner.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QStyle>
+
+namespace {
+
+QString ToQString(std::string_view Text) {
+    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
+}
+
+// A light or bar shows its colour as its background; text on a dark colour turns white to stay
+// readable. Without a colour it shows the window background.
+void ApplyBackColour(QWidget& Widget, const std::optional<Rgb>& Colour) {
+    QPalette palette = Widget.palette();
+    const QPalette standard = Widget.style()->standardPalette();
+    if (Colour) {
+        const QColor colour(Colour->Red, Colour->Green, Colour->Blue);
+        palette.setColor(QPalette::Window, colour);
+        palette.setColor(QPalette::WindowText,
+                         colour.lightnessF() < 0.45 ? QColor(Qt::white) : QColor(Qt::black));
+    } else {
+        palette.setColor(QPalette::Window, standard.color(QPalette::Window));
+        palette.setColor(QPalette::WindowText, standard.color(QPalette::WindowText));
+    }
+    Widget.setPalette(palette);
+}
+
+void ApplyToWidget(QWidget& Widget, const ControlState& State) {
+    Widget.setToolTip(ToQString(State.ToolTip));
+    Widget.setEnabled(State.Enabled);
+    if (!Widget.isWindow()) {
+        Widget.setVisible(State.Visible);
+    }
+    const QString caption = ToQString(State.Caption);
+    if (Widget.isWindow()) {
+        Widget.setWindowTitle(caption);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(&Widget)) {
+        button->setText(caption);
+        if (button->isCheckable()) {
+            button->setChecked(State.Checked);
+        }
+    } else if (auto* label = qobject_cast<QLabel*>(&Widget)) {
+        label->setText(caption);
+    } else if (auto* group = qobject_cast<QGroupBox*>(&Widget)) {
+        group->setTitle(caption);
+    } else if (auto* line = qobject_cast<QLineEdit*>(&Widget)) {
+        if (line->text() != caption) {
+            line->setText(caption);
+        }
+    } else if (auto* text = qobject_cast<QPlainTextEdit*>(&Widget)) {
+        if (text->toPlainText() != caption) {
+            text->setPlainText(caption);
+        }
+    }
+    if (Widget.autoFillBackground()) {
+        ApplyBackColour(Widget, State.BackColour);
+    }
+}
+
+void ApplyToAction(QAction& Action, const ControlState& State) {
+    Action.setText(ToQString(State.Caption));
+    Action.setEnabled(State.Enabled);
+    Action.setVisible(State.Visible);
+    if (Action.isCheckable()) {
+        Action.setChecked(State.Checked);
+    }
+}
+
+void ApplyToMenu(QMenu& Menu, const ControlState& State) {
+    Menu.setTitle(ToQString(State.Caption));
+    Menu.menuAction()->setEnabled(State.Enabled);
+    Menu.menuAction()->setVisible(State.Visible);
+}
+
+} // namespace
+
+QString ArrayElementName(std::string_view ArrayName, int Index) {
+    return QStringLiteral("%1_%2").arg(ToQString(ArrayName)).arg(Index);
+}
+
+ControlBinder::ControlBinder(QObject& Root) {
+    m_Objects.insert(Root.objectName(), &Root);
+    for (QObject* child : Root.findChildren<QObject*>()) {
+        if (!child->objectName().isEmpty()) {
+            m_Objects.insert(child->objectName(), child);
+        }
+    }
+}
+
+QObject* ControlBinder::Find(std::string_view Name, std::int16_t Index) const {
+    const QString key = Index == NoIndex ? ToQString(Name) : ArrayElementName(Name, Index);
+    return m_Objects.value(key, nullptr);
+}
+
+void ControlBinder::Apply(const ControlList& Controls) const {
+    for (const ControlEntry& entry : Controls.Entries()) {
+        QObject* object = Find(entry.Name, entry.Index);
+        if (object == nullptr) {
+            continue; // a control without a widget of its own, such as a timer
+        }
+        const QSignalBlocker blocker(object);
+        if (auto* menu = qobject_cast<QMenu*>(object)) {
+            ApplyToMenu(*menu, *entry.State);
+        } else if (auto* widget = qobject_cast<QWidget*>(object)) {
+            ApplyToWidget(*widget, *entry.State);
+        } else if (auto* action = qobject_cast<QAction*>(object)) {
+            ApplyToAction(*action, *entry.State);
+        }
+    }
+}

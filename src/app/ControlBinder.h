@@ -1,0 +1,29 @@
+#pragma once
+
+#include "console/ControlState.h"
+
+#include <QHash>
+#include <QString>
+
+class QObject;
+
+// Binds a window's widgets to its model's controls by name: a widget's object name is the
+// control's name, and an element of a control array is named by ArrayElementName. After every
+// event the window redraws each widget from the model's state.
+class ControlBinder {
+public:
+    // Indexes Root and every named object below it.
+    explicit ControlBinder(QObject& Root);
+
+    // The widget, action or menu of that control, or nullptr.
+    QObject* Find(std::string_view Name, std::int16_t Index = NoIndex) const;
+
+    // Shows every control of the list in its bound object.
+    void Apply(const ControlList& Controls) const;
+
+private:
+    QHash<QString, QObject*> m_Objects;
+};
+
+// Name of element Index of a control array, as the window's objects are named.
+QString ArrayElementName(std::string_view ArrayName, int Index);

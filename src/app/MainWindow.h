@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/ConsoleView.h"
+#include "app/ControlBinder.h"
+#include "console/AudiometerMainForm.h"
+
+#include <QMainWindow>
+
+class QtConsoleServices;
+
+// The audiometer console's window: the widgets of ConsoleView bound to the console model. Every
+// widget event goes to the model's operation for it, and the window redraws from the model.
+class MainWindow final : public QMainWindow {
+    Q_OBJECT
+public:
+    // Runs the console's start-up, which may create the default database.
+    explicit MainWindow(QtConsoleServices& Services);
+
+    AudiometerMainForm& Model() { return m_Model; }
+    const ConsoleView& View() const { return m_View; }
+
+private:
+    void ConnectControls(QtConsoleServices& Services);
+    // Runs one model operation and redraws.
+    template <typename Operation> void Run(Operation&& Event) {
+        Event();
+        Refresh();
+    }
+    void Refresh();
+
+    ConsoleView m_View;
+    AudiometerMainForm m_Model;
+    ControlBinder m_Binder;
+    bool m_StatusLineShown = false;
+};

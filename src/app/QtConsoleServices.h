@@ -1,0 +1,36 @@
+#pragma once
+
+#include "console/ConsoleServices.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+// The console's services on Qt: file dialogs, a monotonic clock, the 25 ms response timer, the
+// modal dialogs and the program's directory. Dialogs open over the active window.
+class QtConsoleServices : public QObject, public ConsoleServices {
+    Q_OBJECT
+public:
+    QtConsoleServices();
+
+    std::int16_t ShowOpenDialog(std::string& FileName, std::string& Directory,
+                                const std::string& Extension) override;
+    std::int16_t ShowSaveDialog(std::string& FileName, std::string& Directory,
+                                const std::string& Extension) override;
+    double Now() override;
+    void SetResponseTimerEnabled(bool Enabled) override;
+    void ShowPatientEditor(Patient& CurrentPatient, const std::string& DatabasePath) override;
+    void ShowAboutBox() override;
+    void EndProgram() override;
+    std::string ProgramDirectory() override;
+
+    bool ResponseTimerActive() const { return m_ResponseTimer.isActive(); }
+
+signals:
+    // A tick of the response timer, every 25 ms while it is enabled.
+    void responseTimerTick();
+
+private:
+    QElapsedTimer m_Clock;
+    QTimer m_ResponseTimer;
+};

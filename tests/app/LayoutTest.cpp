@@ -1,0 +1,74 @@
+// The windows at their default size must show every control whole. The same tests run at
+// several scale factors (QT_SCALE_FACTOR); with ORVIK_SNAPSHOT_DIR set they also save pictures
+// of what they checked, to be looked at.
+#include "TestConsoleServices.h"
+#include "app/AboutDialog.h"
+#include "app/MainWindow.h"
+#include "support/ScriptedUserInterface.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void SaveSnapshot(QWidget& Window, const QString& Name) {
+    const QString directory = qEnvironmentVariable("ORVIK_SNAPSHOT_DIR");
+    if (directory.isEmpty()) {
+        return;
+    }
+    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", "1");
+    Window.grab().save(QDir(directory).filePath(QString("%1-%2.png").arg(Name, scale)));
+}
+
+// Every visible label and button is at least as large as it needs to show its text whole.
+void ExpectNothingClipped(QWidget& Window) {
+    for (QWidget* widget : Window.findChildren<QWidget*>()) {
+        if (!widget->isVisible() || (!qobject_cast<QLabel*>(widget) &&
+                                     !qobject_cast<QAbstractButton*>(widget))) {
+            continue;
+        }
+        const QSize needed = widget->minimumSizeHint();
+        EXPECT_GE(widget->width(), needed.width()) << widget->objectName().toStdString();
+        EXPECT_GE(widget->height(), needed.height()) << widget->objectName().toStdString();
+    }
+}
+
+// Widest values a dial shows, which must fit inside its frame.
+void ExpectDialFits(QLabel& Dial, const QString& Widest) {
+    EXPECT_LE(Dial.fontMetrics().horizontalAdvance(Widest), Dial.contentsRect().width())
+        << Dial.objectName().toStdString();
+}
+
+TEST(Layout, ConsoleShowsEveryControlWholeInBothLayouts) {
+    ScriptedUserInterface ui;
+    TestConsoleServices services;
+    MainWindow window(services);
+    window.show();
+    QApplication::processEvents();
+    ExpectNothingClipped(window);
+    ExpectDialFits(*window.findChild<QLabel*>("lblTone1Frequency"), "12000");
+    ExpectDialFits(*window.findChild<QLabel*>("SignalLevelLabel"), "-10");
+    ExpectDialFits(*window.findChild<QLabel*>("SignalLevelLabel"), "120");
+    SaveSnapshot(window, "console-simple");
+
+    window.findChild<QAction*>("mnuOptionsAdvanced")->trigger();
+    QApplication::processEvents();
+    ExpectNothingClipped(window);
+    ExpectDialFits(*window.findChild<QLabel*>("lblNoiseFrequency"), "12000");
+    SaveSnapshot(window, "console-advanced");
+}
+
+TEST(Layout, AboutBoxShowsEveryControlWhole) {
+    AboutDialog about;
+    about.show();
+    QApplication::processEvents();
+    ExpectNothingClipped(about);
+    SaveSnapshot(about, "about");
+}
+
+} // namespace

@@ -1,0 +1,221 @@
+#include "TestConsoleServices.h"
+#include "app/AboutDialog.h"
+#include "app/ControlBinder.h"
+#include "app/MainWindow.h"
+#include "support/ScriptedRandom.h"
+#include "support/ScriptedUserInterface.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QStyle>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QColor Red(255, 0, 0);
+const QColor Green(0, 255, 0);
+const QColor White(255, 255, 255);
+
+// The console window started in a fresh program directory, with scripted boxes and draws.
+class MainWindowTest : public ::testing::Test {
+protected:
+    MainWindowTest() { window.Model().CurrentPatient().UseRandomSource(random); }
+
+    template <typename Widget = QWidget> Widget* Find(const QString& Name) {
+        auto* widget = window.findChild<Widget*>(Name);
+        EXPECT_NE(widget, nullptr) << Name.toStdString();
+        return widget;
+    }
+    QColor Light(const char* Name) {
+        return Find<QLabel>(Name)->palette().color(QPalette::Window);
+    }
+    QColor WindowBackground() const { return window.style()->standardPalette().color(QPalette::Window); }
+    void QueueDraws() {
+        random.Queue(0.5f);
+        random.Queue(0.5f);
+    }
+
+    ScriptedUserInterface ui;
+    ScriptedRandom random;
+    TestConsoleServices services;
+    MainWindow window{services};
+};
+
+TEST_F(MainWindowTest, StartUpInAnEmptyDirectoryWritesTheDefaultDatabase) {
+    const std::vector<std::byte> bytes = TempDirectory::ReadBytes(services.DatabaseFile());
+    ASSERT_EQ(bytes.size(), 1364u); // the 804-byte index and one record without comments
+    const std::vector<std::uint8_t> header{0x04, 0xAA, 0x10, 0x00, 0x3B, 0x94, 0x00, 0x00, 0x15,
+                                           0x00, 0x00, 0x00, 0x21, 0x00, 0x00, 0x00, 0x25, 0x03,
+                                           0x00, 0x00, 0x00, 0xAA, 0x08, 0x00, 0x02, 0x00, 0x05,
+                                           0x00, 0x04, 0x00, 0x01, 0x00, 0x02, 0xAA, 0x00, 0x03};
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        EXPECT_EQ(std::to_integer<std::uint8_t>(bytes[i]), header[i]) << "byte " << i;
+    }
+    const auto at = [&](std::size_t Offset) { return std::to_integer<std::uint8_t>(bytes[Offset]); };
+    // Index entry 1: position 805, length 560.
+    EXPECT_EQ(std::vector<std::uint8_t>({at(36), at(37), at(38), at(39), at(40), at(41)}),
+              (std::vector<std::uint8_t>{0x25, 0x03, 0x00, 0x00, 0x30, 0x02}));
+    // The record: tag, length 556, the padded name, unprotected, the check number of the
+    // program's key (500).
+    EXPECT_EQ(std::vector<std::uint8_t>({at(804), at(805), at(806), at(807)}),
+              (std::vector<std::uint8_t>{0x03, 0xAA, 0x2C, 0x02}));
+    std::string name;
+    for (std::size_t i = 808; i < 840; ++i) {
+        name += static_cast<char>(at(i));
+    }
+    EXPECT_EQ(name, "Default patient" + std::string(17, ' '));
+    EXPECT_EQ(std::vector<std::uint8_t>({at(842), at(843), at(844), at(845)}),
+              (std::vector<std::uint8_t>{0xF4, 0x01, 0x00, 0x00}));
+    EXPECT_EQ(window.windowTitle().toStdString(), "Default patient" + std::string(17, ' '));
+}
+
+TEST_F(MainWindowTest, EveryControlIsAWidgetShowingTheModelsState) {
+    const ControlList controls = window.Model().ListControls();
+    for (const ControlEntry& entry : controls.Entries()) {
+        if (entry.Name == "ResponseTimer") {
+            continue; // a timer, not a widget
+        }
+        const QString name = entry.Index == NoIndex ? QString::fromUtf8(entry.Name.data(), entry.Name.size())
+                                                    : ArrayElementName(entry.Name, entry.Index);
+        QObject* object = name == "AudiometerMainForm" ? &window : window.findChild<QObject*>(name);
+        ASSERT_NE(object, nullptr) << name.toStdString();
+        const ControlState& state = *entry.State;
+        const QString caption = QString::fromStdString(state.Caption);
+        SCOPED_TRACE(name.toStdString());
+        if (auto* action = qobject_cast<QAction*>(object)) {
+            EXPECT_EQ(action->text(), caption);
+            EXPECT_EQ(action->isVisible(), state.Visible);
+            EXPECT_EQ(action->isChecked(), state.Checked);
+        } else if (auto* menu = qobject_cast<QMenu*>(object)) {
+            EXPECT_EQ(menu->title(), caption);
+        } else if (auto* widget = qobject_cast<QWidget*>(object)) {
+            EXPECT_EQ(widget->toolTip(), QString::fromStdString(state.ToolTip));
+            EXPECT_EQ(widget->isEnabled(), state.Enabled);
+            if (!widget->isWindow()) {
+                EXPECT_EQ(!widget->isHidden(), state.Visible);
+            }
+            if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+                EXPECT_EQ(button->text(), caption);
+                EXPECT_EQ(button->isChecked(), state.Checked);
+            } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+                EXPECT_EQ(label->text(), caption);
+            } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+                EXPECT_EQ(group->title(), caption);
+            }
+        }
+    }
+}
+
+TEST_F(MainWindowTest, HoldingPresentLightsTheResponseOnTimeAndReleaseEndsIt) {
+    auto* present = Find<QAbstractButton>("cmdSignalPresent");
+    EXPECT_EQ(Light("lblCh1Present"), WindowBackground());
+    QueueDraws();
+    QTest::mousePress(present, Qt::LeftButton);
+    EXPECT_EQ(Light("lblCh1Present"), Red);
+    EXPECT_EQ(Find<QLabel>("StatusLabel")->text(), "Heard on left");
+    EXPECT_TRUE(services.ResponseTimerActive());
+
+    services.Advance(0.1);
+    services.Tick();
+    EXPECT_EQ(Light("ResponsePresentLabel"), WindowBackground()); // due 0.2 s after the press
+    services.Advance(0.15);
+    services.Tick();
+    EXPECT_EQ(Light("ResponsePresentLabel"), Green);
+
+    QTest::mouseRelease(present, Qt::LeftButton);
+    EXPECT_EQ(Light("lblCh1Present"), White);
+    services.Advance(0.4); // 0.65 s after the press: still within the 0.5 s minimum
+    services.Tick();
+    EXPECT_EQ(Light("ResponsePresentLabel"), Green);
+    services.Advance(0.1);
+    services.Tick();
+    EXPECT_EQ(Light("ResponsePresentLabel"), White);
+    EXPECT_FALSE(services.ResponseTimerActive());
+}
+
+TEST_F(MainWindowTest, AnyMouseButtonPresentsButTheKeyboardDoesNot) {
+    auto* present = Find<QAbstractButton>("cmdSignalPresent");
+    present->setFocus();
+    QTest::keyClick(present, Qt::Key_Space);
+    QTest::keyClick(present, Qt::Key_Return);
+    EXPECT_EQ(Light("lblCh1Present"), WindowBackground());
+    EXPECT_EQ(random.Remaining(), 0u);
+
+    QueueDraws();
+    QTest::mousePress(present, Qt::RightButton);
+    EXPECT_EQ(Light("lblCh1Present"), Red);
+    QTest::mouseRelease(present, Qt::RightButton);
+    EXPECT_EQ(Light("lblCh1Present"), White);
+}
+
+TEST_F(MainWindowTest, SameEarWarningStopsOnePressOfTheRealButtons) {
+    Find<QAbstractButton>("optCh2Ear_0")->click();
+    Find<QAbstractButton>("chkCh2Continuous")->click();
+    EXPECT_EQ(Light("lblCh2Present"), QColor(0, 0, 255));
+    ui.Expect({.Text = "Warning: stimulus and masker in same ear"});
+    QTest::mousePress(Find<QAbstractButton>("cmdSignalPresent"), Qt::LeftButton);
+    EXPECT_EQ(Light("lblCh1Present"), WindowBackground());
+    EXPECT_EQ(ui.Pending(), 0u);
+}
+
+TEST_F(MainWindowTest, AdvancedLayoutShowsTheNoiseDialAndStepsBothLinkedDials) {
+    auto* advanced = Find<QAction>("mnuOptionsAdvanced");
+    auto* linked = Find<QAction>("mnuFrequenciesLinked");
+    EXPECT_FALSE(Find("NoiseFrame")->isVisibleTo(&window));
+    EXPECT_FALSE(linked->isVisible());
+    advanced->trigger();
+    EXPECT_TRUE(advanced->isChecked());
+    EXPECT_TRUE(Find("NoiseFrame")->isVisibleTo(&window));
+    EXPECT_TRUE(linked->isVisible());
+    EXPECT_TRUE(linked->isChecked());
+    EXPECT_EQ(Find<QLabel>("lblCh1Frequency")->text(), "Tone");
+
+    QTest::mouseClick(Find("UpDown3")->findChild<QAbstractButton*>("up"), Qt::LeftButton);
+    EXPECT_EQ(Find<QLabel>("lblTone1Frequency")->text(), "2000");
+    EXPECT_EQ(Find<QLabel>("lblNoiseFrequency")->text(), "2000");
+}
+
+TEST_F(MainWindowTest, LevelSpinnerStepsAndOneDecibelMenuChangesTheStep) {
+    auto* up = Find("UpDown1")->findChild<QAbstractButton*>("up");
+    QTest::mouseClick(up, Qt::LeftButton);
+    EXPECT_EQ(Find<QLabel>("SignalLevelLabel")->text(), "35");
+    Find<QAction>("mnu1dBsteps")->trigger();
+    EXPECT_TRUE(Find<QAction>("mnu1dBsteps")->isChecked());
+    QTest::mouseClick(up, Qt::LeftButton);
+    EXPECT_EQ(Find<QLabel>("SignalLevelLabel")->text(), "36");
+}
+
+TEST_F(MainWindowTest, StatusLineFollowsThePatientAfterTheEditorAndTheWindowGrows) {
+    window.show();
+    const int height = window.height();
+    services.PatientEditor = [](Patient& Current) {
+        Current.SetShowStatus(true);
+        Current.SetPatientName("Mrs Example");
+    };
+    Find<QAction>("mnuEditPatients")->trigger();
+    EXPECT_TRUE(Find("StatusLabel")->isVisible());
+    EXPECT_GT(window.height(), height);
+    EXPECT_EQ(window.windowTitle().trimmed(), "Mrs Example");
+
+    services.PatientEditor = [](Patient& Current) { Current.SetShowStatus(false); };
+    Find<QAction>("mnuEditPatients")->trigger();
+    EXPECT_FALSE(Find("StatusLabel")->isVisible());
+    EXPECT_EQ(window.height(), height);
+}
+
+TEST(AboutDialog, ShowsTitleAndVersionAndExplainsTheMissingSystemTool) {
+    ScriptedUserInterface ui;
+    AboutDialog about;
+    EXPECT_EQ(about.windowTitle(), "About Orvik");
+    EXPECT_EQ(about.findChild<QLabel*>("lblVersion")->text(), "Version " ORVIK_VERSION);
+    ui.Expect({.Text = "System Information Is Unavailable At This Time"});
+    about.findChild<QAbstractButton*>("cmdSysInfo")->click();
+    EXPECT_EQ(ui.Pending(), 0u);
+}
+
+} // namespace

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/QtConsoleServices.h"
+#include "support/TempDirectory.h"
+
+#include <functional>
+
+// The Qt services with what a test must control: the program lives in a fresh directory, the
+// clock moves only by hand, the response timer ticks only when the test says so, and the
+// patient editor does what the test wants.
+class TestConsoleServices final : public QtConsoleServices {
+public:
+    double Now() override { return m_Time; }
+    std::string ProgramDirectory() override { return m_ProgramDirectory.Path().string(); }
+    void ShowPatientEditor(Patient& CurrentPatient, const std::string& DatabasePath) override;
+
+    void Advance(double Seconds) { m_Time += Seconds; }
+    void Tick() { emit responseTimerTick(); }
+    std::string DatabaseFile() const { return m_ProgramDirectory.File("OrvikData.dat"); }
+
+    std::function<void(Patient&)> PatientEditor = [](Patient&) {};
+
+private:
+    TempDirectory m_ProgramDirectory;
+    double m_Time = 100.0;
+};
