@@ -11,9 +11,7 @@ const ControlState* ControlList::Find(std::string_view Name, std::int16_t Index)
     return nullptr;
 }
 
-void CheckOptionIndex(std::size_t Count, std::int16_t Index) {
-    if (Index < 0 || static_cast<std::size_t>(Index) >= Count) {
-        throw std::out_of_range("option " + std::to_string(Index) + " of an array of " +
-                                std::to_string(Count));
-    }
+void ThrowOptionIndexError(std::size_t Count, std::int16_t Index) {
+    throw std::out_of_range("option " + std::to_string(Index) + " of an array of " +
+                            std::to_string(Count));
 }

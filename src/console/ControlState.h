@@ -84,8 +84,15 @@ inline bool TakesInput(const ControlState& Control) {
     return Control.Enabled && Control.Visible;
 }
 
-// Throws std::out_of_range unless Index lies within an array of Count elements.
-void CheckOptionIndex(std::size_t Count, std::int16_t Index);
+[[noreturn]] void ThrowOptionIndexError(std::size_t Count, std::int16_t Index);
+
+// Throws std::out_of_range unless Index lies within an array of Count elements. Inline, so that
+// the optimiser sees that an index past this check is within the array.
+inline void CheckOptionIndex(std::size_t Count, std::int16_t Index) {
+    if (Index < 0 || static_cast<std::size_t>(Index) >= Count) {
+        ThrowOptionIndexError(Count, Index);
+    }
+}
 
 // Selects one option of a single-choice group and clears the others. An index outside the group
 // throws std::out_of_range.
