@@ -30,6 +30,9 @@ struct SpinnerRange {
 
 enum class SpinDirection { Up, Down };
 
+// Index of a control that is not an element of an array, and of no entry of a list.
+inline constexpr std::int16_t NoIndex = -1;
+
 struct ControlState {
     // Every member has its default here, so that a control is declared with only what differs.
     std::string Caption{}; // caption of a button, frame, menu item or label; text of a text box
@@ -39,6 +42,15 @@ struct ControlState {
     bool Checked = false;                // check boxes, option buttons and check menu items
     std::optional<Rgb> BackColour{};     // empty: the window background colour
     std::optional<SpinnerRange> Range{}; // spinners only
+    // List and combo boxes: the entries in order; tab strips: the page captions.
+    std::vector<std::string> Entries{};
+    // The selected entry of a list or combo box (NoIndex: none, as after typing into the text
+    // line of a combo box, whose text is Caption), or the page a tab strip shows.
+    std::int16_t SelectedEntry = NoIndex;
+    // Text boxes: the part of the text a model selects, in characters, for a toolkit to apply
+    // when the box gets the input focus; the user's own selections stay the toolkit's.
+    std::size_t SelectionStart = 0;
+    std::size_t SelectionLength = 0;
 
     bool operator==(const ControlState&) const = default;
 };
@@ -47,14 +59,19 @@ struct ControlState {
 // by their index.
 template <std::size_t Count> using ControlArray = std::array<ControlState, Count>;
 
-// Index of a control that is not an element of an array.
-inline constexpr std::int16_t NoIndex = -1;
-
 // A control as a toolkit finds it: its name, its index in its array (or NoIndex) and its state.
 struct ControlEntry {
     std::string_view Name;
     std::int16_t Index;
     const ControlState* State;
+};
+
+// Where a model finds one of its controls: the control's name and its index in its array.
+struct ControlAddress {
+    std::string_view Name;
+    std::int16_t Index = NoIndex;
+
+    bool operator==(const ControlAddress&) const = default;
 };
 
 // The list of a window's controls, built once per request from the model's named members.
