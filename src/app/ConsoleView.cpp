@@ -22,8 +22,18 @@ namespace {
 
 // Ears are coloured by the audiological convention, right red and left blue, as an accent
 // beside the caption that names them.
-constexpr const char* LeftEarStyle = "QRadioButton { color: #1a4fb5; font-weight: bold; }";
-constexpr const char* RightEarStyle = "QRadioButton { color: #c0282d; font-weight: bold; }";
+const QColor LeftEarColour(0x1a, 0x4f, 0xb5);
+const QColor RightEarColour(0xc0, 0x28, 0x2d);
+
+void MarkEar(QRadioButton& Option, const QColor& Colour) {
+    QPalette palette = Option.palette();
+    palette.setColor(QPalette::WindowText, Colour);
+    palette.setColor(QPalette::ButtonText, Colour);
+    Option.setPalette(palette);
+    QFont font = Option.font();
+    font.setBold(true);
+    Option.setFont(font);
+}
 
 OptionArray MakeOptions(const char* Name, std::initializer_list<const char*> Captions,
                         QWidget* Parent) {
@@ -43,8 +53,8 @@ OptionArray MakeOptions(const char* Name, std::initializer_list<const char*> Cap
 
 OptionArray MakeEarOptions(const char* Name, QWidget* Parent) {
     OptionArray ears = MakeOptions(Name, {"Left", "Right"}, Parent);
-    ears.Options[0]->setStyleSheet(LeftEarStyle);
-    ears.Options[1]->setStyleSheet(RightEarStyle);
+    MarkEar(*ears.Options[0], LeftEarColour);
+    MarkEar(*ears.Options[1], RightEarColour);
     return ears;
 }
 

@@ -38,7 +38,8 @@ void ApplyBackColour(QWidget& Widget, const std::optional<Rgb>& Colour) {
 void ApplyToWidget(QWidget& Widget, const ControlState& State) {
     Widget.setToolTip(ToQString(State.ToolTip));
     Widget.setEnabled(State.Enabled);
-    if (!Widget.isWindow()) {
+    // Showing a widget that is not hidden is not free: it polishes the widget at once.
+    if (!Widget.isWindow() && Widget.isHidden() == State.Visible) {
         Widget.setVisible(State.Visible);
     }
     const QString caption = ToQString(State.Caption);
@@ -102,12 +103,17 @@ QObject* ControlBinder::Find(std::string_view Name, std::int16_t Index) const {
     return m_Objects.value(key, nullptr);
 }
 
-void ControlBinder::Apply(const ControlList& Controls) const {
+void ControlBinder::Apply(const ControlList& Controls) {
     for (const ControlEntry& entry : Controls.Entries()) {
         QObject* object = Find(entry.Name, entry.Index);
         if (object == nullptr) {
             continue; // a control without a widget of its own, such as a timer
         }
+        const auto shown = m_Shown.constFind(object);
+        if (shown != m_Shown.constEnd() && *shown == *entry.State) {
+            continue;
+        }
+        m_Shown.insert(object, *entry.State);
         const QSignalBlocker blocker(object);
         if (auto* menu = qobject_cast<QMenu*>(object)) {
             ApplyToMenu(*menu, *entry.State);

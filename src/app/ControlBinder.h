@@ -18,11 +18,13 @@ public:
     // The widget, action or menu of that control, or nullptr.
     QObject* Find(std::string_view Name, std::int16_t Index = NoIndex) const;
 
-    // Shows every control of the list in its bound object.
-    void Apply(const ControlList& Controls) const;
+    // Shows every control of the list in its bound object; a control whose state has not
+    // changed since it was last shown is left alone.
+    void Apply(const ControlList& Controls);
 
 private:
     QHash<QString, QObject*> m_Objects;
+    QHash<QObject*, ControlState> m_Shown;
 };
 
 // Name of element Index of a control array, as the window's objects are named.

@@ -8,9 +8,13 @@ QLabel* MakeDial(const char* Name, const char* Text, const char* ToolTip,
     auto* dial = new QLabel(Text, Parent);
     dial->setObjectName(Name);
     dial->setToolTip(ToolTip);
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSize(26);
-    font.setBold(true);
+    // One font for every dial: finding a font is slow, a shared one is found once.
+    static const QFont font = [] {
+        QFont digits = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        digits.setPointSize(26);
+        digits.setBold(true);
+        return digits;
+    }();
     dial->setFont(font);
     dial->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     dial->setLineWidth(2);
