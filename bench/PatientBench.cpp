@@ -7,9 +7,9 @@ namespace {
 
 StimulusState ToneWithContralateralNoise() {
     StimulusState stimulus{};
-    stimulus.Tone1 = {1500, 0, 40, true};  // left earphone, between grid points
+    stimulus.Tone1 = {1500, 0, 40, true}; // left earphone, between grid points
     stimulus.Tone2 = {1500, 1, 0, false};
-    stimulus.Noise = {1500, 1, 70, true};  // right earphone
+    stimulus.Noise = {1500, 1, 70, true}; // right earphone
     return stimulus;
 }
 

@@ -40,9 +40,15 @@ void Startup(benchmark::State& State, const char* Mode) {
     State.counters["peak_rss_MiB"] = static_cast<double>(peak) / 1024.0;
 }
 
-void BareWindowStartup(benchmark::State& State) { Startup(State, "bare"); }
-void BareWindowWithTextStartup(benchmark::State& State) { Startup(State, "text"); }
-void ConsoleWindowStartup(benchmark::State& State) { Startup(State, "console"); }
+void BareWindowStartup(benchmark::State& State) {
+    Startup(State, "bare");
+}
+void BareWindowWithTextStartup(benchmark::State& State) {
+    Startup(State, "text");
+}
+void ConsoleWindowStartup(benchmark::State& State) {
+    Startup(State, "console");
+}
 
 BENCHMARK(BareWindowStartup)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BareWindowWithTextStartup)->Unit(benchmark::kMillisecond)->UseRealTime();

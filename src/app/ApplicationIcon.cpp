@@ -7,8 +7,7 @@
 
 namespace {
 
-constexpr std::array<QPointF, 5> RightCurve{
-    {{14, 18}, {24, 20}, {34, 26}, {44, 38}, {52, 46}}};
+constexpr std::array<QPointF, 5> RightCurve{{{14, 18}, {24, 20}, {34, 26}, {44, 38}, {52, 46}}};
 constexpr qreal LeftOffset = 6; // the left ear plots a little lower
 
 void DrawAudiogram(QPainter& Painter) {
@@ -56,7 +55,9 @@ QPixmap ApplicationIcon(int Size, qreal DevicePixelRatio) {
     return pixmap;
 }
 
-IconView::IconView(int Size, QWidget* Parent) : QWidget(Parent) { setFixedSize(Size, Size); }
+IconView::IconView(int Size, QWidget* Parent) : QWidget(Parent) {
+    setFixedSize(Size, Size);
+}
 
 void IconView::paintEvent(QPaintEvent*) {
     QPainter painter(this);

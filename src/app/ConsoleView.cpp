@@ -120,6 +120,21 @@ QWidget* MakeDialGroup(QLabel* Caption, QLabel* Dial, UpDownSpinner* Spinner, QW
     return group;
 }
 
+UpDownSpinner* MakeSpinner(const char* Name, QWidget* Parent) {
+    auto* spinner = new UpDownSpinner("Increase/decrease", Parent);
+    spinner->setObjectName(Name);
+    return spinner;
+}
+
+// A frequency dial group: the dial with its caption and spinner, its step options below.
+void LayOutFrequencyDial(QFrame* Frame, QLabel* Caption, QLabel* Dial, UpDownSpinner* Spinner,
+                         const OptionArray& Steps) {
+    auto* layout = new QVBoxLayout(Frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(MakeDialGroup(Caption, Dial, Spinner, Frame));
+    AddOptions(layout, Steps);
+}
+
 // The Present button with its presentation light directly beside it.
 QLayout* MakePresentRow(PresentButton* Button, QLabel* Light) {
     auto* row = new QHBoxLayout;
@@ -145,31 +160,19 @@ ConsoleView::ConsoleView(QMainWindow& Window) {
     FrequencyFrame->setObjectName("FrequencyFrame");
     Tone1Frame = MakeBorderlessFrame("Tone1Frame", FrequencyFrame);
     lblCh1Frequency = MakeLabel("lblCh1Frequency", "Frequency", Tone1Frame);
-    lblTone1Frequency =
-        MakeDial("lblTone1Frequency", "1000", "Signal/masker frequency", Qt::AlignHCenter, Tone1Frame);
-    UpDown3 = new UpDownSpinner("Increase/decrease", Tone1Frame);
-    UpDown3->setObjectName("UpDown3");
+    lblTone1Frequency = MakeDial("lblTone1Frequency", "1000", "Signal/masker frequency",
+                                 Qt::AlignHCenter, Tone1Frame);
+    UpDown3 = MakeSpinner("UpDown3", Tone1Frame);
     optToneStep = MakeOptions("optToneStep", {"Standard", "Coarse", "Fine"}, Tone1Frame);
-    {
-        auto* layout = new QVBoxLayout(Tone1Frame);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(MakeDialGroup(lblCh1Frequency, lblTone1Frequency, UpDown3, Tone1Frame));
-        AddOptions(layout, optToneStep);
-    }
+    LayOutFrequencyDial(Tone1Frame, lblCh1Frequency, lblTone1Frequency, UpDown3, optToneStep);
 
     NoiseFrame = MakeBorderlessFrame("NoiseFrame", FrequencyFrame);
     Label1 = MakeLabel("Label1", "NB Noise", NoiseFrame);
     lblNoiseFrequency = MakeDial("lblNoiseFrequency", "1000", "Signal/masker frequency",
                                  Qt::AlignHCenter, NoiseFrame);
-    UpDown4 = new UpDownSpinner("Increase/decrease", NoiseFrame);
-    UpDown4->setObjectName("UpDown4");
+    UpDown4 = MakeSpinner("UpDown4", NoiseFrame);
     optNoiseStep = MakeOptions("optNoiseStep", {"Standard", "Coarse", "Fine"}, NoiseFrame);
-    {
-        auto* layout = new QVBoxLayout(NoiseFrame);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(MakeDialGroup(Label1, lblNoiseFrequency, UpDown4, NoiseFrame));
-        AddOptions(layout, optNoiseStep);
-    }
+    LayOutFrequencyDial(NoiseFrame, Label1, lblNoiseFrequency, UpDown4, optNoiseStep);
     {
         auto* layout = new QHBoxLayout(FrequencyFrame);
         layout->addStretch(1);
@@ -200,8 +203,7 @@ ConsoleView::ConsoleView(QMainWindow& Window) {
     optCh1Source = MakeOptions("optCh1Source", {"Tone"}, SignalFrame);
     SignalLevelLabel =
         MakeDial("SignalLevelLabel", "30", "Ch 1 hearing level", Qt::AlignRight, SignalFrame);
-    UpDown1 = new UpDownSpinner("Increase/decrease", SignalFrame);
-    UpDown1->setObjectName("UpDown1");
+    UpDown1 = MakeSpinner("UpDown1", SignalFrame);
     Label3 = MakeLabel("Label3", "Hearing Level (dB)", SignalFrame);
     chkCh1Ch2HLlink = MakeCheckBox("chkCh1Ch2HLlink", "Link HL", "", SignalFrame);
     chkCh1Ch2PresentLink = MakeCheckBox("chkCh1Ch2PresentLink", "Link present", "", SignalFrame);
@@ -218,11 +220,10 @@ ConsoleView::ConsoleView(QMainWindow& Window) {
     optCh2Source = MakeOptions("optCh2Source", {"Tone", "NB noise"}, MaskerFrame);
     MaskingLevelLabel =
         MakeDial("MaskingLevelLabel", "0", "Masker dial level", Qt::AlignRight, MaskerFrame);
-    UpDown2 = new UpDownSpinner("Increase/decrease", MaskerFrame);
-    UpDown2->setObjectName("UpDown2");
+    UpDown2 = MakeSpinner("UpDown2", MaskerFrame);
     Label4 = MakeLabel("Label4", "Hearing Level (dB)", MaskerFrame);
-    chkCh2Continuous = MakeCheckBox("chkCh2Continuous", "Continuous",
-                                    "Check for continuous masking", MaskerFrame);
+    chkCh2Continuous =
+        MakeCheckBox("chkCh2Continuous", "Continuous", "Check for continuous masking", MaskerFrame);
     cmdMaskerPresent = new PresentButton("Present", MaskerFrame);
     cmdMaskerPresent->setObjectName("cmdMaskerPresent");
     cmdMaskerPresent->setToolTip("Hold down for masker");
@@ -268,14 +269,13 @@ ConsoleView::ConsoleView(QMainWindow& Window) {
         column->addLayout(PresentRow);
         column->addWidget(BottomBar);
     };
-    layOutChannel(SignalFrame, optCh1Ear, optCh1Transducer, optCh1Source, Label3,
-                  SignalLevelLabel, UpDown1, {chkCh1Ch2HLlink, chkCh1Ch2PresentLink},
+    layOutChannel(SignalFrame, optCh1Ear, optCh1Transducer, optCh1Source, Label3, SignalLevelLabel,
+                  UpDown1, {chkCh1Ch2HLlink, chkCh1Ch2PresentLink},
                   MakePresentRow(cmdSignalPresent, lblCh1Present), DecorativeBars[0],
                   DecorativeBars[1]);
-    layOutChannel(MaskerFrame, optCh2Ear, optCh2Transducer, optCh2Source, Label4,
-                  MaskingLevelLabel, UpDown2, {chkCh2Continuous},
-                  MakePresentRow(cmdMaskerPresent, lblCh2Present), DecorativeBars[2],
-                  DecorativeBars[3]);
+    layOutChannel(MaskerFrame, optCh2Ear, optCh2Transducer, optCh2Source, Label4, MaskingLevelLabel,
+                  UpDown2, {chkCh2Continuous}, MakePresentRow(cmdMaskerPresent, lblCh2Present),
+                  DecorativeBars[2], DecorativeBars[3]);
 
     StatusLabel = MakeLabel("StatusLabel", "", central);
     StatusLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -304,7 +304,8 @@ ConsoleView::ConsoleView(QMainWindow& Window) {
     mnuEditPatients = MakeAction(mnuEdit, "mnuEditPatients", "&Patient");
     mnuOptions = MakeMenu(Window, "mnuOptions", "&Options");
     mnu1dBsteps = MakeAction(mnuOptions, "mnu1dBsteps", "&1-dB steps", true);
-    mnuFrequenciesLinked = MakeAction(mnuOptions, "mnuFrequenciesLinked", "&Frequencies linked", true);
+    mnuFrequenciesLinked =
+        MakeAction(mnuOptions, "mnuFrequenciesLinked", "&Frequencies linked", true);
     mnuOptionsAdvanced = MakeAction(mnuOptions, "mnuOptionsAdvanced", "&Advanced", true);
     mnuHelp = MakeMenu(Window, "mnuHelp", "&Help");
     mnuHelpAbout = MakeAction(mnuHelp, "mnuHelpAbout", "&About");

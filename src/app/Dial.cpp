@@ -3,8 +3,8 @@
 #include <QFontDatabase>
 #include <QLabel>
 
-QLabel* MakeDial(const char* Name, const char* Text, const char* ToolTip,
-                 Qt::Alignment Alignment, QWidget* Parent) {
+QLabel* MakeDial(const char* Name, const char* Text, const char* ToolTip, Qt::Alignment Alignment,
+                 QWidget* Parent) {
     auto* dial = new QLabel(Text, Parent);
     dial->setObjectName(Name);
     dial->setToolTip(ToolTip);

@@ -57,7 +57,9 @@ std::int16_t QtConsoleServices::ShowSaveDialog(std::string& FileName, std::strin
     return RunFileDialog(QFileDialog::AcceptSave, FileName, Directory, Extension);
 }
 
-double QtConsoleServices::Now() { return static_cast<double>(m_Clock.nsecsElapsed()) * 1e-9; }
+double QtConsoleServices::Now() {
+    return static_cast<double>(m_Clock.nsecsElapsed()) * 1e-9;
+}
 
 void QtConsoleServices::SetResponseTimerEnabled(bool Enabled) {
     if (Enabled) {
@@ -78,7 +80,9 @@ void QtConsoleServices::ShowAboutBox() {
     about.exec();
 }
 
-void QtConsoleServices::EndProgram() { QCoreApplication::exit(0); }
+void QtConsoleServices::EndProgram() {
+    QCoreApplication::exit(0);
+}
 
 std::string QtConsoleServices::ProgramDirectory() {
     return QCoreApplication::applicationDirPath().toStdString();

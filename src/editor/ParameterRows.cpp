@@ -2,6 +2,8 @@
 
 #include "database/NumberText.h"
 
+#include <stdexcept>
+
 namespace {
 
 #define ORVIK_INTEGER_ACCESS(Stem)                                                                 \
@@ -34,21 +36,22 @@ constexpr const char* Effectiveness = "Masker effectiveness threshold relative t
 constexpr const char* CentralThreshold =
     "Masking effectiveness threshold relative to pure tone threshold (dB)";
 constexpr const char* CentralSlope = "Slope of central masking function (dB/dB)";
-constexpr const char* Earphone = "Earphone  to cochlea"; // two blanks, as the frames have always read
+constexpr const char* Earphone =
+    "Earphone  to cochlea"; // two blanks, as the frames have always read
 constexpr const char* Insert = "Insert to cochlea";
 constexpr const char* Bone = "Bone vibrator  to cochlea";
 
 const std::array<ParameterRow, ParameterRowCount> Rows{{
-    {Thresholds, Absolute, "Left threshold", "txtLeftThreshold", "Left threshold", -10, 120,
-     "-10", "120", false, ORVIK_INTEGER_ACCESS(LabsThreshSignal)},
+    {Thresholds, Absolute, "Left threshold", "txtLeftThreshold", "Left threshold", -10, 120, "-10",
+     "120", false, ORVIK_INTEGER_ACCESS(LabsThreshSignal)},
     {Thresholds, Absolute, "Right threshold", "txtRightThreshold", "Right threshold", -10, 120,
      "-10", "120", false, ORVIK_INTEGER_ACCESS(RabsThreshSignal)},
     {Thresholds, Width, "Left width", "txtLeftWidth", "Left width", 0, 20, "0", "20", false,
      ORVIK_INTEGER_ACCESS(LfnWidth)},
     {Thresholds, Width, "Right width", "txtRightWidth", "Right width", 0, 20, "0", "20", false,
      ORVIK_INTEGER_ACCESS(RfnWidth)},
-    {Thresholds, Difference, "Left difference", "txtLeftDifference", "Left difference", 0, 10,
-     "0", "10", false, ORVIK_INTEGER_ACCESS(LupDownDiff)},
+    {Thresholds, Difference, "Left difference", "txtLeftDifference", "Left difference", 0, 10, "0",
+     "10", false, ORVIK_INTEGER_ACCESS(LupDownDiff)},
     {Thresholds, Difference, "Right difference", "txtRightDifference", "Right difference", 0, 10,
      "0", "10", false, ORVIK_INTEGER_ACCESS(RupDownDiff)},
     {Peripheral, MaskerThreshold, "Left threshold", "txtLeftMaskedThresh",
@@ -91,10 +94,10 @@ const std::array<ParameterRow, ParameterRowCount> Rows{{
      false, ORVIK_INTEGER_ACCESS(LboneToL)},
     {Transmission, Bone, "Right to right", "txtBoneRtoR", "Bone right-to-right", -10, 10, "-10",
      "10", false, ORVIK_INTEGER_ACCESS(RboneToR)},
-    {Transmission, Bone, "Left to right", "txtBoneLtoR", "Bone left-to-right", -10, 30, "-10",
-     "30", false, ORVIK_INTEGER_ACCESS(LboneToR)},
-    {Transmission, Bone, "Right to left", "txtBoneRtoL", "Bone right-to-left", -10, 30, "-10",
-     "30", false, ORVIK_INTEGER_ACCESS(RboneToL)},
+    {Transmission, Bone, "Left to right", "txtBoneLtoR", "Bone left-to-right", -10, 30, "-10", "30",
+     false, ORVIK_INTEGER_ACCESS(LboneToR)},
+    {Transmission, Bone, "Right to left", "txtBoneRtoL", "Bone right-to-left", -10, 30, "-10", "30",
+     false, ORVIK_INTEGER_ACCESS(RboneToL)},
     {Nohl, "Earphone", "Left", "txtLearphoneNOHL", "L earphone NOHL", 0, 100, "0", "100", false,
      ORVIK_INTEGER_ACCESS(LearphoneNOHL)},
     {Nohl, "Earphone", "Right", "txtRearphoneNOHL", "R earphone NOHL", 0, 100, "0", "100", false,
@@ -119,8 +122,23 @@ constexpr std::array<const char*, 8> Captions{"250",  "500",  "1000", "2000",
 
 } // namespace
 
-const std::array<ParameterRow, ParameterRowCount>& ParameterRows() { return Rows; }
+const std::array<ParameterRow, ParameterRowCount>& ParameterRows() {
+    return Rows;
+}
 
-const std::array<std::size_t, ParameterRowCount>& ParameterCheckOrder() { return CheckOrder; }
+std::size_t ParameterRowIndex(std::string_view BoxName) {
+    for (std::size_t index = 0; index < Rows.size(); ++index) {
+        if (Rows[index].BoxName == BoxName) {
+            return index;
+        }
+    }
+    throw std::out_of_range("no parameter row has the boxes " + std::string(BoxName));
+}
 
-const std::array<const char*, 8>& FrequencyCaptions() { return Captions; }
+const std::array<std::size_t, ParameterRowCount>& ParameterCheckOrder() {
+    return CheckOrder;
+}
+
+const std::array<const char*, 8>& FrequencyCaptions() {
+    return Captions;
+}

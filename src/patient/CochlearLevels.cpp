@@ -25,8 +25,7 @@ bool Patient::IsMaskerAirConducted(const StimulusState& Stimulus) {
     return Stimulus.Noise.Route >= 0 && Stimulus.Noise.Route <= 3;
 }
 
-Patient::Transmission Patient::RouteTransmission(std::int16_t Route,
-                                                 std::int16_t Frequency) const {
+Patient::Transmission Patient::RouteTransmission(std::int16_t Route, std::int16_t Frequency) const {
     // Indexed by route = transducer x 2 + ear: the paths to the left and to the right cochlea.
     using Path = const FrequencyArray<std::int16_t> Patient::*;
     static constexpr std::array<std::array<Path, 2>, 6> Paths{{

@@ -16,7 +16,9 @@ std::int16_t PrincipalMasker(std::int16_t Quiet, std::int16_t Peripheral, std::i
     return Peripheral >= Central ? 1 : 2;
 }
 
-std::int16_t SideOf(float Left, float Right) { return Left > Right ? 0 : 1; }
+std::int16_t SideOf(float Left, float Right) {
+    return Left > Right ? 0 : 1;
+}
 
 } // namespace
 
@@ -51,23 +53,22 @@ float Patient::EarProbability(std::int16_t Frequency, bool Ascending, std::int16
     return 1;
 }
 
-float Patient::DrawJitter() { return static_cast<float>(m_Random->NextUniform() - 0.5); }
+float Patient::DrawJitter() {
+    return static_cast<float>(m_Random->NextUniform() - 0.5);
+}
 
 Patient::EarLevels Patient::JitteredLevels(std::int16_t Frequency, std::int16_t LevelLeft,
                                            std::int16_t ThresholdLeft, std::int16_t LevelRight,
                                            std::int16_t ThresholdRight) {
     EarLevels levels{};
     const float r1 = DrawJitter();
-    levels.Left =
-        GetLfnWidthInterpolated(Frequency) * r1 + Subtract(LevelLeft, ThresholdLeft);
+    levels.Left = GetLfnWidthInterpolated(Frequency) * r1 + Subtract(LevelLeft, ThresholdLeft);
     const float r2 = DrawJitter();
-    levels.Right =
-        GetRfnWidthInterpolated(Frequency) * r2 + Subtract(LevelRight, ThresholdRight);
+    levels.Right = GetRfnWidthInterpolated(Frequency) * r2 + Subtract(LevelRight, ThresholdRight);
     return levels;
 }
 
-void Patient::TakeOffNonOrganicLoss(EarLevels& Levels, std::int16_t Frequency,
-                                    bool AirConducted) {
+void Patient::TakeOffNonOrganicLoss(EarLevels& Levels, std::int16_t Frequency, bool AirConducted) {
     m_SideHeard = SideOf(Levels.Left, Levels.Right);
     std::int16_t loss = 0;
     if (m_SideHeard == 0) {
@@ -88,8 +89,7 @@ float Patient::CombinedProbability(std::int16_t Frequency, bool Ascending,
     return 1 - (1 - right) * (1 - left);
 }
 
-bool Patient::GetSignalResponse(const StimulusState& Stimulus, bool Ascending,
-                                float& Probability) {
+bool Patient::GetSignalResponse(const StimulusState& Stimulus, bool Ascending, float& Probability) {
     const CochlearLevels levels = ComputeCochlearLevels(Stimulus);
     const MaskingComponents m = ComputeMaskingComponents(Stimulus, levels);
     const std::int16_t thresholdLeft = SumLevelsPower(m.QuietLeft, m.PeripheralLeft, m.CentralLeft);
@@ -110,8 +110,7 @@ bool Patient::GetSignalResponse(const StimulusState& Stimulus, bool Ascending,
     return false;
 }
 
-bool Patient::GetMaskerResponse(const StimulusState& Stimulus, bool Ascending,
-                                float& Probability) {
+bool Patient::GetMaskerResponse(const StimulusState& Stimulus, bool Ascending, float& Probability) {
     const CochlearLevels levels = ComputeCochlearLevels(Stimulus);
     // The noise is judged against its own threshold in each ear.
     const std::int16_t f = Stimulus.Noise.Frequency;

@@ -3,7 +3,9 @@
 namespace Utf8Text {
 namespace {
 
-bool IsContinuation(unsigned char Byte) { return (Byte & 0xC0u) == 0x80u; }
+bool IsContinuation(unsigned char Byte) {
+    return (Byte & 0xC0u) == 0x80u;
+}
 
 // Length of the sequence announced by a lead byte, 0 for a byte that cannot lead one.
 std::size_t SequenceLength(unsigned char Lead) {

@@ -28,8 +28,8 @@ void SaveSnapshot(QWidget& Window, const QString& Name) {
 // Every visible label and button is at least as large as it needs to show its text whole.
 void ExpectNothingClipped(QWidget& Window) {
     for (QWidget* widget : Window.findChildren<QWidget*>()) {
-        if (!widget->isVisible() || (!qobject_cast<QLabel*>(widget) &&
-                                     !qobject_cast<QAbstractButton*>(widget))) {
+        if (!widget->isVisible() ||
+            (!qobject_cast<QLabel*>(widget) && !qobject_cast<QAbstractButton*>(widget))) {
             continue;
         }
         const QSize needed = widget->minimumSizeHint();

@@ -1,7 +1,7 @@
+#include "app/MainWindow.h"
 #include "TestConsoleServices.h"
 #include "app/AboutDialog.h"
 #include "app/ControlBinder.h"
-#include "app/MainWindow.h"
 #include "support/ScriptedRandom.h"
 #include "support/ScriptedUserInterface.h"
 
@@ -31,10 +31,10 @@ protected:
         EXPECT_NE(widget, nullptr) << Name.toStdString();
         return widget;
     }
-    QColor Light(const char* Name) {
-        return Find<QLabel>(Name)->palette().color(QPalette::Window);
+    QColor Light(const char* Name) { return Find<QLabel>(Name)->palette().color(QPalette::Window); }
+    QColor WindowBackground() const {
+        return window.style()->standardPalette().color(QPalette::Window);
     }
-    QColor WindowBackground() const { return window.style()->standardPalette().color(QPalette::Window); }
     void QueueDraws() {
         random.Queue(0.5f);
         random.Queue(0.5f);
@@ -56,7 +56,9 @@ TEST_F(MainWindowTest, StartUpInAnEmptyDirectoryWritesTheDefaultDatabase) {
     for (std::size_t i = 0; i < header.size(); ++i) {
         EXPECT_EQ(std::to_integer<std::uint8_t>(bytes[i]), header[i]) << "byte " << i;
     }
-    const auto at = [&](std::size_t Offset) { return std::to_integer<std::uint8_t>(bytes[Offset]); };
+    const auto at = [&](std::size_t Offset) {
+        return std::to_integer<std::uint8_t>(bytes[Offset]);
+    };
     // Index entry 1: position 805, length 560.
     EXPECT_EQ(std::vector<std::uint8_t>({at(36), at(37), at(38), at(39), at(40), at(41)}),
               (std::vector<std::uint8_t>{0x25, 0x03, 0x00, 0x00, 0x30, 0x02}));
@@ -80,8 +82,9 @@ TEST_F(MainWindowTest, EveryControlIsAWidgetShowingTheModelsState) {
         if (entry.Name == "ResponseTimer") {
             continue; // a timer, not a widget
         }
-        const QString name = entry.Index == NoIndex ? QString::fromUtf8(entry.Name.data(), entry.Name.size())
-                                                    : ArrayElementName(entry.Name, entry.Index);
+        const QString name = entry.Index == NoIndex
+                                 ? QString::fromUtf8(entry.Name.data(), entry.Name.size())
+                                 : ArrayElementName(entry.Name, entry.Index);
         QObject* object = name == "AudiometerMainForm" ? &window : window.findChild<QObject*>(name);
         ASSERT_NE(object, nullptr) << name.toStdString();
         const ControlState& state = *entry.State;

@@ -99,8 +99,7 @@ TEST(ParameterRows, CheckOrderVisitsEveryRowOnceWithRightNohlBeforeLeft) {
     EXPECT_EQ(seen.size(), ParameterRowCount);
     const std::vector<std::string> tail(names.end() - 6, names.end());
     EXPECT_EQ(tail, (std::vector<std::string>{"txtBoneLtoR", "txtBoneRtoL", "txtRearphoneNOHL",
-                                              "txtLearphoneNOHL", "txtRboneNOHL",
-                                              "txtLboneNOHL"}));
+                                              "txtLearphoneNOHL", "txtRboneNOHL", "txtLboneNOHL"}));
 }
 
 TEST(ParameterRows, RangesIncludeBothLimits) {

@@ -39,16 +39,24 @@ TEST(CochlearLevels, DefaultPatientAtOneKilohertz) {
     noiseAlone.Noise = Sounding(RightEarphone, 20);
 
     const LevelsCase cases[] = {
-        {"tone alone", ToneOnly(LeftEarphone, 30), {30, -30, -100, -100},
+        {"tone alone",
+         ToneOnly(LeftEarphone, 30),
+         {30, -30, -100, -100},
          {10, 30, -100, -100, -21, 3}},
-        {"tone with contralateral noise", ToneWithNoise(LeftEarphone, 40, RightEarphone, 80),
-         {40, -20, 20, 80}, {10, 30, 20, 80, 15, 27}},
+        {"tone with contralateral noise",
+         ToneWithNoise(LeftEarphone, 40, RightEarphone, 80),
+         {40, -20, 20, 80},
+         {10, 30, 20, 80, 15, 27}},
         {"noise alone", noiseAlone, {-94, -94, -40, 20}, {10, 30, -40, 20, 3, 15}},
         {"two tones in phase", bothTones, {36, -24, -100, -100}, {10, 30, -100, -100, -21, 3}},
-        {"tone by bone", ToneOnly(RightBone, 30), {20, 30, -100, -100},
+        {"tone by bone",
+         ToneOnly(RightBone, 30),
+         {20, 30, -100, -100},
          {10, 30, -100, -100, -21, 3}},
-        {"noise through the right insert", ToneWithNoise(LeftEarphone, 12, RightInsert, 70),
-         {12, -48, -5, 70}, {10, 30, -5, 70, 13, 22}},
+        {"noise through the right insert",
+         ToneWithNoise(LeftEarphone, 12, RightInsert, 70),
+         {12, -48, -5, 70},
+         {10, 30, -5, 70, 13, 22}},
     };
     const Patient patient;
     for (const auto& c : cases) {
@@ -99,9 +107,9 @@ TEST(CochlearLevels, ExtremePatientOverflowsInsteadOfWrapping) {
     masking.SetLeffMasker(2, 32767);
     masking.SetLrelThreshMasker(2, 1);
     const StimulusState stimulus = ToneOnly(LeftEarphone, 30);
-    EXPECT_THROW(masking.ComputeMaskingComponents(stimulus,
-                                                  masking.ComputeCochlearLevels(stimulus)),
-                 std::overflow_error);
+    EXPECT_THROW(
+        masking.ComputeMaskingComponents(stimulus, masking.ComputeCochlearLevels(stimulus)),
+        std::overflow_error);
 }
 
 TEST(CochlearLevels, RouteOutsideTheSixTransducerPathsIsRejected) {

@@ -42,7 +42,8 @@ struct SignalCase {
 TEST_F(DecisionTest, SignalDecisionsOfTheDefaultPatient) {
     const SignalCase cases[] = {
         {"well above threshold", ToneOnly(LeftEarphone, 30), false, Centre, true, 1.0f, 0, 0, 0},
-        {"at threshold, descending", ToneOnly(LeftEarphone, 10), false, Centre, true, 0.7f, 0, 0, 0},
+        {"at threshold, descending", ToneOnly(LeftEarphone, 10), false, Centre, true, 0.7f, 0, 0,
+         0},
         {"at threshold, ascending", ToneOnly(LeftEarphone, 10), true, Centre, false, 0.3f, 0, 0, 0},
         {"at threshold, lowest jitter", ToneOnly(LeftEarphone, 10), false, 0.0f, false, 0.3f, 0, 0,
          0},
@@ -164,8 +165,8 @@ TEST(EarProbability, PiecewiseLinearThroughItsFiveCorners) {
     Patient patient;
     patient.SetLupDownDiff(2, 0); // no shift, so X' = X
     const ProbabilityCase cases[] = {
-        {-100, 0}, {-4.001f, 0}, {-4, 0}, {-3, 0.05f}, {-2, 0.1f}, {-1, 0.3f}, {0, 0.5f},
-        {1, 0.7f}, {2, 0.9f},    {3, 0.95f}, {4, 1}, {100, 1},
+        {-100, 0}, {-4.001f, 0}, {-4, 0},   {-3, 0.05f}, {-2, 0.1f}, {-1, 0.3f},
+        {0, 0.5f}, {1, 0.7f},    {2, 0.9f}, {3, 0.95f},  {4, 1},     {100, 1},
     };
     for (const auto& c : cases) {
         EXPECT_FLOAT_EQ(patient.EarProbability(1000, false, 0, c.X), c.Expected) << c.X;

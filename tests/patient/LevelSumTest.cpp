@@ -14,8 +14,8 @@ struct SumCase {
 
 TEST(LevelSums, AmplitudeSumOfTwoTones) {
     const SumCase cases[] = {
-        {30, -100, 0, 30}, {30, 30, 0, 36}, {30, 24, 0, 33}, {-100, -100, 0, -94},
-        {24, 30, 0, 33},   {-30, -100, 0, -30},
+        {30, -100, 0, 30},    {30, 30, 0, 36}, {30, 24, 0, 33},
+        {-100, -100, 0, -94}, {24, 30, 0, 33}, {-30, -100, 0, -30},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Patient::SumLevelsAmplitude(c.A, c.B), c.Expected) << c.A << ", " << c.B;
@@ -32,9 +32,8 @@ TEST(LevelSums, OneToneAtMinusEightyOrMoreSumsToItsOwnLevel) {
 
 TEST(LevelSums, PowerSumOfThreeComponentsRoundsDown) {
     const SumCase cases[] = {
-        {10, -100, -21, 10}, {10, 10, -100, 13}, {10, 10, 10, 14},
-        {3, -100, -100, 2},  {7, -100, -100, 6}, {40, 20, 15, 40},
-        {80, 30, 27, 80},    {10, 20, 15, 21},
+        {10, -100, -21, 10}, {10, 10, -100, 13}, {10, 10, 10, 14}, {3, -100, -100, 2},
+        {7, -100, -100, 6},  {40, 20, 15, 40},   {80, 30, 27, 80}, {10, 20, 15, 21},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Patient::SumLevelsPower(c.A, c.B, c.C), c.Expected)
@@ -63,9 +62,7 @@ TEST(OffFrequencyAttenuation, SlopeBelowTheToneFollowsTheLimitedLevel) {
         {200, 1000, 500, 2},   // limited to 80
         {50, 1000, 250, 50},   // 25 per octave over two octaves
         {50, 1000, 2000, 100}, // 100 per octave above the tone, whatever the level
-        {-94, 1000, 4000, 200},
-        {50, 1000, 1000, 0},
-        {50, 4000, 4000, 0},
+        {-94, 1000, 4000, 200}, {50, 1000, 1000, 0}, {50, 4000, 4000, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Patient::OffFrequencyAttenuation(c.Level, c.ToneFrequency, c.NoiseFrequency),

@@ -13,12 +13,16 @@ TEST(Utf8Text, CountsCharactersAndTreatsStrayBytesAsOneEach) {
     const LengthCase cases[] = {
         {"", 0},
         {"abc", 3},
-        {"J\xC3\xBCrgen", 6},           // two-byte u umlaut
-        {"\xE2\x82\xAC" "5", 2},        // euro sign
-        {"\xF0\x9F\x91\x82", 1},        // four-byte ear emoji
-        {"\xFF\xFE", 2},                // not UTF-8 at all
-        {"\xC3", 1},                    // truncated sequence
-        {"\xE2\x82" "a", 3},            // sequence broken by a plain letter
+        {"J\xC3\xBCrgen", 6}, // two-byte u umlaut
+        {"\xE2\x82\xAC"
+         "5",
+         2},                     // euro sign
+        {"\xF0\x9F\x91\x82", 1}, // four-byte ear emoji
+        {"\xFF\xFE", 2},         // not UTF-8 at all
+        {"\xC3", 1},             // truncated sequence
+        {"\xE2\x82"
+         "a",
+         3}, // sequence broken by a plain letter
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Utf8Text::Length(c.Text), c.Length) << c.Text;

@@ -11,11 +11,10 @@ struct PositionCase {
 
 TEST(modSim, FrequencyToPositionIsLinearWithinEachSegmentUpperBoundIncluded) {
     const PositionCase cases[] = {
-        {-5, 0.0f},    {0, 0.0f},     {250, 0.0f},   {375, 0.5f},   {500, 1.0f},
-        {750, 1.5f},   {1000, 2.0f},  {1001, 2.001f}, {1500, 2.5f}, {2000, 3.0f},
-        {2500, 3.5f},  {3000, 4.0f},  {3500, 4.5f},  {4000, 5.0f},  {5000, 5.5f},
-        {6000, 6.0f},  {7000, 6.5f},  {8000, 7.0f},  {8005, 7.0f},  {12000, 7.0f},
-        {32767, 7.0f},
+        {-5, 0.0f},   {0, 0.0f},      {250, 0.0f},   {375, 0.5f},  {500, 1.0f},  {750, 1.5f},
+        {1000, 2.0f}, {1001, 2.001f}, {1500, 2.5f},  {2000, 3.0f}, {2500, 3.5f}, {3000, 4.0f},
+        {3500, 4.5f}, {4000, 5.0f},   {5000, 5.5f},  {6000, 6.0f}, {7000, 6.5f}, {8000, 7.0f},
+        {8005, 7.0f}, {12000, 7.0f},  {32767, 7.0f},
     };
     for (const auto& c : cases) {
         EXPECT_FLOAT_EQ(modSim::FrequencyToPosition(c.Frequency), c.Position) << c.Frequency;
