@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // The thirty parameter rows of the patient editor: where each row stands, which accessors it
 // binds, how its values are written and which range it accepts.
@@ -32,6 +33,10 @@ inline constexpr std::size_t ParameterRowCount = 30;
 
 // The rows in display order: page by page, frame by frame, row by row.
 const std::array<ParameterRow, ParameterRowCount>& ParameterRows();
+
+// Index into ParameterRows() of the row whose boxes are named BoxName; a name no row has throws
+// std::out_of_range.
+std::size_t ParameterRowIndex(std::string_view BoxName);
 
 // Indexes into ParameterRows() in the order in which fields are checked and stored.
 const std::array<std::size_t, ParameterRowCount>& ParameterCheckOrder();
