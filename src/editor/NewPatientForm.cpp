@@ -1,0 +1,71 @@
+#include "editor/NewPatientForm.h"
+
+#include "database/modCommon.h"
+#include "editor/EditorText.h"
+#include "editor/NewPatientResult.h"
+#include "patient/Utf8Text.h"
+
+NewPatientForm::NewPatientForm(bool AskPassword) : m_PasswordMode(AskPassword) {
+    for (ControlState* control : {&m_Controls.Label1, &m_Controls.Password1Text, &m_Controls.Label2,
+                                  &m_Controls.Password2Text}) {
+        control->Visible = m_PasswordMode;
+    }
+}
+
+void NewPatientForm::NewPatientTextChange(const std::string& Text) {
+    if (TakesInput(m_Controls.NewPatientText)) {
+        m_Controls.NewPatientText.Caption = Text;
+    }
+}
+
+void NewPatientForm::Password1TextChange(const std::string& Text) {
+    if (TakesInput(m_Controls.Password1Text)) {
+        m_Controls.Password1Text.Caption = Text;
+    }
+}
+
+void NewPatientForm::Password2TextChange(const std::string& Text) {
+    if (TakesInput(m_Controls.Password2Text)) {
+        m_Controls.Password2Text.Caption = Text;
+    }
+}
+
+void NewPatientForm::cmdOKClick() {
+    std::string password;
+    if (m_PasswordMode) {
+        password = m_Controls.Password1Text.Caption;
+        // The match first: two different short entries are told that they differ.
+        if (password != m_Controls.Password2Text.Caption) {
+            modCommon::ShowWarning("Passwords do not match. Please re-enter");
+            return;
+        }
+        if (Utf8Text::Length(password) < EditorText::MinimumPasswordLength) {
+            modCommon::ShowWarning("Password must be at least 5 characters long");
+            return;
+        }
+    }
+    m_ResultText = NewPatientResult::Compose(
+        EditorText::UpperCase(password), EditorText::Trimmed(m_Controls.NewPatientText.Caption));
+    m_Hidden = true;
+}
+
+void NewPatientForm::cmdCancelClick() {
+    m_ResultText = NewPatientResult::Cancel;
+    m_Hidden = true;
+}
+
+ControlList NewPatientForm::NewPatientControls::List() const {
+    ControlList list;
+    list.Add("NewPatientForm", Window);
+#define ORVIK_LIST_CONTROL(Name) list.Add(#Name, Name)
+    ORVIK_LIST_CONTROL(Label3);
+    ORVIK_LIST_CONTROL(NewPatientText);
+    ORVIK_LIST_CONTROL(Label1);
+    ORVIK_LIST_CONTROL(Password1Text);
+    ORVIK_LIST_CONTROL(Label2);
+    ORVIK_LIST_CONTROL(Password2Text);
+    ORVIK_LIST_CONTROL(cmdOK);
+    ORVIK_LIST_CONTROL(cmdCancel);
+#undef ORVIK_LIST_CONTROL
+    return list;
+}

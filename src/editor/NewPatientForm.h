@@ -1,0 +1,53 @@
+#pragma once
+
+#include "console/ControlState.h"
+
+#include <string>
+
+// The new patient dialog: asks for the name of a patient the editor is about to save and, when
+// asked to, for its password entered twice. It touches no patient and no file; it only leaves a
+// result text (see NewPatientResult) for the editor to read once it has hidden itself.
+class NewPatientForm {
+public:
+    // Opening the dialog afresh, all entries empty; without AskPassword only the name is asked.
+    explicit NewPatientForm(bool AskPassword);
+
+    struct NewPatientControls {
+        ControlState Window{.Caption = "Save New Patient"};
+        ControlState Label3{.Caption = "Enter name for patient (max, 32 char)"};
+        ControlState NewPatientText;
+        ControlState Label1{.Caption = "Enter password"};
+        ControlState Password1Text; // every character shown as "*"
+        ControlState Label2{.Caption = "Repeat password"};
+        ControlState Password2Text;                   // every character shown as "*"
+        ControlState cmdOK{.Caption = "&OK"};         // default button: the Enter key presses it
+        ControlState cmdCancel{.Caption = "&Cancel"}; // cancel button: the Esc key presses it
+
+        // Every control under its name; the dialog under "NewPatientForm".
+        ControlList List() const;
+    };
+
+    const NewPatientControls& Controls() const { return m_Controls; }
+    ControlList ListControls() const { return m_Controls.List(); }
+    // Whether a password is asked, as the editor's AskPassword was at the opening.
+    bool PasswordMode() const { return m_PasswordMode; }
+    // True once OK or Cancel has hidden the dialog; the result text is then final.
+    bool Hidden() const { return m_Hidden; }
+    // Empty until the dialog hides itself.
+    const std::string& ResultText() const { return m_ResultText; }
+
+    void NewPatientTextChange(const std::string& Text);
+    void Password1TextChange(const std::string& Text);
+    void Password2TextChange(const std::string& Text);
+    // The two password entries must agree and be long enough; otherwise the user is told and the
+    // dialog stays open with its entries as they are.
+    void cmdOKClick();
+    // Also what closing the dialog through its window frame does.
+    void cmdCancelClick();
+
+private:
+    NewPatientControls m_Controls;
+    bool m_PasswordMode;
+    bool m_Hidden = false;
+    std::string m_ResultText;
+};

@@ -1,0 +1,130 @@
+// The patient editor's commands: save as new patient, delete, undelete, equalise, OK and Cancel.
+#include "database/modCommon.h"
+#include "editor/NewPatientResult.h"
+#include "editor/frmPatient.h"
+
+#include <array>
+#include <utility>
+
+// Deleting and undeleting: the same steps with their own command, warning and file operation.
+struct frmPatient::Marking {
+    const ControlState PatientEditorControls::*Command;
+    const char* NoSelectionWarning;
+    std::int16_t (Patient::*Mark)(const std::string&, std::int16_t) const;
+};
+
+namespace {
+
+// Target row, source row.
+using RowCopy = std::pair<std::string_view, std::string_view>;
+
+constexpr std::array<RowCopy, 2> InsertsToEarphone{{
+    {"txtInsertLtoL", "txtEarphoneLtoL"},
+    {"txtInsertRtoR", "txtEarphoneRtoR"},
+}};
+constexpr std::array<RowCopy, 2> BoneNohlToEarphoneNohl{{
+    {"txtLboneNOHL", "txtLearphoneNOHL"},
+    {"txtRboneNOHL", "txtRearphoneNOHL"},
+}};
+
+} // namespace
+
+void frmPatient::cmdSavePatientClick() {
+    Handle([&] {
+        const PatientEditorControls& controls = m_State.Controls;
+        // The values are checked before the name is asked, and nothing is added unless they pass.
+        if (!TakesInput(controls.cmdSavePatient) || !FieldsInRange()) {
+            return;
+        }
+        const std::optional<NewPatientResult::NewPatient> answer = NewPatientResult::Parse(
+            m_Services.ShowNewPatientDialog(controls.PasswordCheck.Checked));
+        if (!answer) {
+            return;
+        }
+        Patient& patient = m_State.EditorPatient;
+        CopyFormToPatient(patient); // passes: the modal dialog left the boxes as they were
+        patient.SetPatientName(answer->Name);
+        patient.SetCheckNumber(answer->Password);
+        patient.SetComments(controls.txtComments.Caption);
+        if (patient.AddPatientToFile(m_DatabasePath) != 0) {
+            modCommon::ShowWarning("Error adding new patient to database file");
+        }
+        FillForm(); // the list shows what the file now holds
+    });
+}
+
+void frmPatient::cmdDeletePatientClick() {
+    static constexpr Marking Deleting{&PatientEditorControls::cmdDeletePatient,
+                                      "Must select patient to delete",
+                                      &Patient::DeletePatientFromFile};
+    MarkSelectedPatient(Deleting);
+}
+
+void frmPatient::cmdUnDeletePatientClick() {
+    static constexpr Marking Undeleting{&PatientEditorControls::cmdUnDeletePatient,
+                                        "Must select patient to undelete",
+                                        &Patient::UnDeletePatientFromFile};
+    MarkSelectedPatient(Undeleting);
+}
+
+// The command is enabled only for an entry it applies to (see SetEditable), so the one refusal
+// left is a name typed into the list instead of a selected entry.
+void frmPatient::MarkSelectedPatient(const Marking& How) {
+    Handle([&] {
+        if (!TakesInput(m_State.Controls.*How.Command)) {
+            return;
+        }
+        const std::int16_t entry = m_State.Controls.PatientList.SelectedEntry;
+        if (entry == NoIndex) {
+            modCommon::ShowWarning(How.NoSelectionWarning);
+            return;
+        }
+        // Fails when the file changed meanwhile; the rebuilt list then shows what it holds.
+        if ((m_State.EditorPatient.*How.Mark)(m_DatabasePath,
+                                              static_cast<std::int16_t>(entry + 1)) != 0) {
+            modCommon::ShowWarning("Error deleting patient from file");
+        }
+        FillForm();
+    });
+}
+
+void frmPatient::cmdEqualiseClick() {
+    Equalise(&PatientEditorControls::cmdEqualise, InsertsToEarphone);
+}
+
+void frmPatient::cmdEqualise2Click() {
+    Equalise(&PatientEditorControls::cmdEqualise2, BoneNohlToEarphoneNohl);
+}
+
+// The texts as they stand: OK and save check them.
+void frmPatient::Equalise(const ControlState PatientEditorControls::*Command,
+                          std::span<const std::pair<std::string_view, std::string_view>> Copies) {
+    Handle([&] {
+        PatientEditorControls& controls = m_State.Controls;
+        if (!TakesInput(controls.*Command)) {
+            return;
+        }
+        for (const auto& [target, source] : Copies) {
+            for (std::size_t column = 0; column < 8; ++column) {
+                controls.Boxes(target)[column].Caption = controls.Boxes(source)[column].Caption;
+            }
+        }
+    });
+}
+
+void frmPatient::cmdOKClick() {
+    Handle([&] {
+        // A value out of range keeps the dialog open on it; the file is never written here.
+        if (TakesInput(m_State.Controls.cmdOK) && CopyFormToPatient(m_CurrentPatient)) {
+            m_State.Hidden = true;
+        }
+    });
+}
+
+void frmPatient::cmdCancelClick() {
+    Handle([&] {
+        if (TakesInput(m_State.Controls.cmdCancel)) {
+            m_State.Unloaded = true;
+        }
+    });
+}

@@ -1,0 +1,10 @@
+#include "editor/SelectAllText.h"
+
+#include "editor/EditorText.h"
+#include "patient/Utf8Text.h"
+
+void SelectAllText(ControlState& TextBox) {
+    TextBox.Caption = EditorText::WithoutLeadingBlanks(TextBox.Caption);
+    TextBox.SelectionStart = 0;
+    TextBox.SelectionLength = Utf8Text::Length(TextBox.Caption);
+}

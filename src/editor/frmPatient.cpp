@@ -1,0 +1,160 @@
+// Opening the patient editor, listing and showing patients, locking and unlocking them.
+#include "editor/frmPatient.h"
+
+#include "console/EventBoundary.h"
+#include "database/NumberText.h"
+#include "database/modCommon.h"
+#include "editor/DeletedPatient.h"
+#include "editor/EditorText.h"
+#include "patient/Utf8Text.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::array<const char*, 3> DifficultyLevels{"Low", "Medium", "High"};
+
+} // namespace
+
+frmPatient::frmPatient(Patient& CurrentPatient, std::string DatabasePath, EditorServices& Services)
+    : m_CurrentPatient(CurrentPatient), m_DatabasePath(std::move(DatabasePath)),
+      m_Services(Services) {
+    LoadForm();
+}
+
+void frmPatient::Handle(const std::function<void()>& Operation) {
+    m_State.FocusRequest.reset(); // a focus request lasts until the next event
+    EventBoundary::Run(m_State, Operation);
+}
+
+void frmPatient::LoadForm() {
+    Handle([this] { FillForm(); });
+}
+
+void frmPatient::FillForm() {
+    PatientEditorControls& controls = m_State.Controls;
+    Patient& patient = m_State.EditorPatient;
+    controls.DifficultyList.Entries = {DifficultyLevels.begin(), DifficultyLevels.end()};
+    controls.cmdDeletePatient.Enabled = false;
+    controls.cmdUnDeletePatient.Enabled = false;
+    controls.cmdSavePatient.Enabled = false;
+    std::vector<std::string>& entries = controls.PatientList.Entries;
+    entries.clear();
+    patient = Patient();
+
+    // A missing file has no patients; it is not an error to report here.
+    const std::int16_t fileCount =
+        modCommon::FileExists(m_DatabasePath) ? patient.GetNumberOfPatients(m_DatabasePath) : 0;
+    for (std::int16_t number = 1; number <= fileCount; ++number) {
+        if (patient.ReadPatientFromFile(m_DatabasePath, number) != 0) {
+            // The patients listed so far stay available; those behind this one cannot be reached.
+            modCommon::ShowWarning("Error reading patient " + NumberText::FormatInteger(number) +
+                                   " from database file");
+            break;
+        }
+        entries.push_back(EditorText::Trimmed(patient.GetPatientName()));
+    }
+    m_State.RecordCount = static_cast<std::int16_t>(entries.size());
+    if (entries.empty()) {
+        patient = Patient(); // a failed read may have filled it in part
+        entries.push_back(EditorText::Trimmed(patient.GetPatientName()));
+    }
+
+    controls.PatientList.SelectedEntry = 0;
+    controls.PatientList.Caption = entries.front();
+    SelectPatient();
+    controls.SSTab1.SelectedEntry = PatientEditorPageIndex("Patient");
+}
+
+void frmPatient::SelectPatient() {
+    SetEditable(false);
+    m_State.Controls.PasswordText.Caption.clear();
+    ShowPatient();
+}
+
+void frmPatient::ShowPatient() {
+    PatientEditorControls& controls = m_State.Controls;
+    Patient& patient = m_State.EditorPatient;
+    const std::int16_t entry = controls.PatientList.SelectedEntry;
+    const std::int16_t number = static_cast<std::int16_t>(entry + 1);
+    controls.PatientIndexLabel.Caption = NumberText::FormatInteger(number);
+    // The default entry of a file without readable patients is shown as it is, without a read.
+    if (entry < m_State.RecordCount && patient.ReadPatientFromFile(m_DatabasePath, number) != 0) {
+        modCommon::ShowWarning("Error reading patient " + NumberText::FormatInteger(number) +
+                               " from file " + m_DatabasePath);
+    }
+
+    // A stored level without an entry selects none; OK and save then keep the stored level.
+    const std::int16_t level = patient.GetDifficultyLevel();
+    const bool listed = level >= 0 && static_cast<std::size_t>(level) < DifficultyLevels.size();
+    controls.DifficultyList.SelectedEntry = listed ? level : NoIndex;
+    controls.PasswordCheck.Checked = patient.GetProtected();
+    controls.ShowStatusLineCheck.Checked = patient.GetShowStatus();
+    SetEditable(!patient.GetProtected() || patient.ValidPassword(controls.PasswordText.Caption));
+    controls.txtComments.Caption = patient.GetComments();
+    // A locked patient's values go into the hidden boxes all the same.
+    for (std::size_t row = 0; row < ParameterRowCount; ++row) {
+        for (std::int16_t column = 0; column < 8; ++column) {
+            controls.ParameterBoxes[row][static_cast<std::size_t>(column)].Caption =
+                ParameterRows()[row].Show(patient, column);
+        }
+    }
+}
+
+void frmPatient::SetEditable(bool Flag) {
+    PatientEditorControls& controls = m_State.Controls;
+    m_State.Editable = Flag;
+    const ControlState& list = controls.PatientList;
+    const bool deleted = list.Caption == DeletedPatientName;
+    // The default entry of a file without readable patients has no record to delete or undelete.
+    const bool withoutRecord =
+        list.SelectedEntry != NoIndex && list.SelectedEntry >= m_State.RecordCount;
+    controls.cmdSavePatient.Enabled = Flag;
+    controls.cmdUnDeletePatient.Enabled = Flag && deleted && !withoutRecord;
+    controls.cmdDeletePatient.Enabled = Flag && !deleted && !withoutRecord;
+    controls.cmdEqualise.Enabled = Flag;
+    controls.cmdEqualise2.Enabled = Flag;
+    controls.ShowStatusLineCheck.Enabled = Flag;
+    controls.CommentsFrame.Visible = Flag;
+    controls.txtComments.Visible = Flag;
+    controls.txtComments.Enabled = Flag;
+    for (ControlArray<8>& boxes : controls.ParameterBoxes) {
+        for (ControlState& box : boxes) {
+            box.Visible = Flag;
+        }
+    }
+}
+
+void frmPatient::PatientListClick(std::int16_t Index) {
+    Handle([&] {
+        ControlState& list = m_State.Controls.PatientList;
+        CheckOptionIndex(list.Entries.size(), Index);
+        if (!TakesInput(list)) {
+            return;
+        }
+        list.SelectedEntry = Index;
+        list.Caption = list.Entries[static_cast<std::size_t>(Index)];
+        SelectPatient();
+    });
+}
+
+void frmPatient::cmdEnterPasswordClick() {
+    Handle([&] {
+        if (!TakesInput(m_State.Controls.cmdEnterPassword)) {
+            return;
+        }
+        ControlState& entry = m_State.Controls.PasswordText;
+        // Passwords are given and checked in upper case, so letter case does not matter.
+        const std::string password = EditorText::UpperCase(entry.Caption);
+        entry.Caption.clear();
+        if (Utf8Text::Length(password) < EditorText::MinimumPasswordLength) {
+            modCommon::ShowWarning("Password must contain at least 5 characters");
+        } else if (m_State.EditorPatient.ValidPassword(password)) {
+            SetEditable(true);
+        } else {
+            modCommon::ShowWarning("Password does not match");
+        }
+    });
+}

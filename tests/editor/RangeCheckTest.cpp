@@ -1,0 +1,220 @@
+// Reading, checking and storing the parameter boxes at OK.
+#include "PatientEditorTest.h"
+
+#include "database/NumberText.h"
+#include "editor/PatientEditorControls.h"
+
+namespace {
+
+class RangeCheckTest : public PatientEditorTest {
+protected:
+    RangeCheckTest() {
+        MakeDatabase({Named("Anna")});
+        Open();
+    }
+
+    static std::string RangeMessage(const ParameterRow& Row) {
+        return std::string(Row.MessageName) + " must be a number between " + Row.LowerText +
+               " and " + Row.UpperText;
+    }
+
+    // OK is refused with the range message of Row, the dialog stays open on the offending box
+    // with its whole text selected, and the current patient keeps its values.
+    void ExpectOkRefused(const ParameterRow& Row, std::int16_t Column) {
+        const std::vector<std::string> before = Values(current);
+        ExpectRangeError(RangeMessage(Row));
+        editor->cmdOKClick();
+        EXPECT_FALSE(editor->Hidden());
+        EXPECT_EQ(Values(current), before);
+        EXPECT_EQ(Trimmed(current.GetPatientName()), "Current patient");
+        EXPECT_EQ(editor->FocusRequest(), (ControlAddress{Row.BoxName, Column}));
+        EXPECT_EQ(Controls().SSTab1.SelectedEntry, PatientEditorPageIndex(Row.Page));
+        const ControlState& box = Controls().Boxes(Row.BoxName)[static_cast<std::size_t>(Column)];
+        EXPECT_EQ(box.SelectionStart, 0u);
+        EXPECT_EQ(box.SelectionLength, box.Caption.size());
+    }
+    static std::string Trimmed(const std::string& Name) { return EditorText::Trimmed(Name); }
+};
+
+TEST_F(RangeCheckTest, EveryRowAcceptsBothLimits) {
+    for (std::size_t index = 0; index < ParameterRowCount; ++index) {
+        const ParameterRow& row = ParameterRows()[index];
+        Type(row.BoxName, static_cast<std::int16_t>(index % 8), row.LowerText);
+        Type(row.BoxName, static_cast<std::int16_t>((index + 1) % 8), row.UpperText);
+    }
+    editor->cmdOKClick();
+    ASSERT_TRUE(editor->Hidden());
+    for (std::size_t index = 0; index < ParameterRowCount; ++index) {
+        const ParameterRow& row = ParameterRows()[index];
+        const auto lower = static_cast<std::int16_t>(index % 8);
+        const auto upper = static_cast<std::int16_t>((index + 1) % 8);
+        EXPECT_EQ(NumberText::Read(row.Show(current, lower)), row.Lower) << row.BoxName;
+        EXPECT_EQ(NumberText::Read(row.Show(current, upper)), row.Upper) << row.BoxName;
+    }
+}
+
+TEST_F(RangeCheckTest, EveryRowRefusesJustPastEitherLimitAndKeepsTheDialogOpen) {
+    for (std::size_t index = 0; index < ParameterRowCount; ++index) {
+        const ParameterRow& row = ParameterRows()[index];
+        const auto column = static_cast<std::int16_t>(index % 8);
+        const std::string stored = Box(row.BoxName, column);
+        for (const double outside : {row.Lower - 0.01, row.Upper + 0.01}) {
+            const std::string typed = NumberText::FormatTwoDecimals(outside);
+            SCOPED_TRACE(std::string(row.BoxName) + " " + typed);
+            Type(row.BoxName, column, typed);
+            ExpectOkRefused(row, column);
+            EXPECT_EQ(Box(row.BoxName, column), typed) << "the tutor's text stays";
+        }
+        Type(row.BoxName, column, stored);
+    }
+    editor->cmdOKClick();
+    EXPECT_TRUE(editor->Hidden()) << "every box is back in range";
+}
+
+TEST_F(RangeCheckTest, ValuesAreCheckedAsTypedBeforeRounding) {
+    const ParameterRow& left = ParameterRows()[ParameterRowIndex("txtLeftThreshold")];
+    for (const char* typed : {"120.4", "120.6", "-10.4"}) {
+        SCOPED_TRACE(typed);
+        Type("txtLeftThreshold", 2, typed);
+        ExpectOkRefused(left, 2);
+    }
+    Type("txtLeftThreshold", 2, "119.6");
+    editor->cmdOKClick();
+    EXPECT_EQ(current.GetLabsThreshSignal(2), 120);
+}
+
+TEST_F(RangeCheckTest, ColumnsAreCheckedBeforeRowsAndRightNohlBeforeLeft) {
+    struct Entry {
+        const char* BoxName;
+        std::int16_t Column;
+        const char* Text;
+    };
+    struct Case {
+        Entry First;
+        Entry Second;
+        const char* Reported; // the box named in the message
+        std::int16_t Column;
+    };
+    const Case cases[] = {
+        {{"txtLeftThreshold", 1, "121"}, {"txtLboneNOHL", 0, "-1"}, "txtLboneNOHL", 0},
+        {{"txtRightThreshold", 2, "121"}, {"txtLeftThreshold", 2, "121"}, "txtLeftThreshold", 2},
+        {{"txtLboneNOHL", 0, "-1"}, {"txtRboneNOHL", 0, "-1"}, "txtRboneNOHL", 0},
+        {{"txtLearphoneNOHL", 3, "101"}, {"txtRearphoneNOHL", 3, "101"}, "txtRearphoneNOHL", 3},
+        {{"txtRearphoneNOHL", 5, "101"}, {"txtBoneRtoL", 5, "31"}, "txtBoneRtoL", 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Reported);
+        Open();
+        Type(c.First.BoxName, c.First.Column, c.First.Text);
+        Type(c.Second.BoxName, c.Second.Column, c.Second.Text);
+        ExpectOkRefused(ParameterRows()[ParameterRowIndex(c.Reported)], c.Column);
+    }
+}
+
+TEST_F(RangeCheckTest, TextsWithoutANumberReadAsZero) {
+    struct Case {
+        const char* BoxName;
+        const char* Typed;
+    };
+    for (const Case& c : {Case{"txtEarphoneLtoR", ""}, Case{"txtLeftCentralThresh", "abc"},
+                          Case{"txtInsertRtoL", "x75"}}) {
+        SCOPED_TRACE(c.BoxName);
+        Type(c.BoxName, 4, c.Typed);
+        ExpectOkRefused(ParameterRows()[ParameterRowIndex(c.BoxName)], 4);
+        Open();
+    }
+    Type("txtLeftThreshold", 4, "");
+    Type("txtLeftEffect", 4, "abc");
+    editor->cmdOKClick();
+    EXPECT_TRUE(editor->Hidden());
+    EXPECT_EQ(current.GetLabsThreshSignal(4), 0);
+    EXPECT_EQ(current.GetLeffMasker(4), 0);
+}
+
+TEST_F(RangeCheckTest, NumbersAreReadAsTheBoxesHaveAlwaysReadThem) {
+    const std::pair<const char*, std::int16_t> cases[8] = {
+        {"12abc", 12}, {" 1 2", 12}, {"&H1F", 31}, {"&o17", 15},
+        {"", 0},       {"abc", 0},   {"1E1", 10},  {"\t-7\n", -7},
+    };
+    for (std::int16_t column = 0; column < 8; ++column) {
+        Type("txtLeftThreshold", column, cases[column].first);
+    }
+    editor->cmdOKClick();
+    ASSERT_TRUE(editor->Hidden());
+    for (std::int16_t column = 0; column < 8; ++column) {
+        EXPECT_EQ(current.GetLabsThreshSignal(column), cases[column].second) << cases[column].first;
+    }
+}
+
+TEST_F(RangeCheckTest, IntegersAreStoredHalfToEven) {
+    const std::pair<const char*, std::int16_t> widths[] = {{"2.5", 2}, {"3.5", 4},   {"0.5", 0},
+                                                           {"1.5", 2}, {"19.5", 20}, {"2.49", 2}};
+    const std::pair<const char*, std::int16_t> thresholds[] = {
+        {"-0.5", 0}, {"-1.5", -2}, {"-9.5", -10}, {"119.5", 120}, {"-2.5", -2}};
+    for (std::int16_t column = 0; column < 6; ++column) {
+        Type("txtLeftWidth", column, widths[column].first);
+    }
+    for (std::int16_t column = 0; column < 5; ++column) {
+        Type("txtLeftThreshold", column, thresholds[column].first);
+    }
+    editor->cmdOKClick();
+    ASSERT_TRUE(editor->Hidden());
+    for (std::int16_t column = 0; column < 6; ++column) {
+        EXPECT_EQ(current.GetLfnWidth(column), widths[column].second) << widths[column].first;
+    }
+    for (std::int16_t column = 0; column < 5; ++column) {
+        EXPECT_EQ(current.GetLabsThreshSignal(column), thresholds[column].second)
+            << thresholds[column].first;
+    }
+}
+
+TEST_F(RangeCheckTest, SlopesAreStoredAsFloatsAndShownWithTwoDecimals) {
+    const std::pair<const char*, float> slopes[] = {
+        {"0.75", 0.75f}, {".5", 0.5f}, {"0.333", 0.333f}, {"1", 1.0f}, {"0", 0.0f}};
+    for (std::int16_t column = 0; column < 5; ++column) {
+        Type("txtRightCentralSlope", column, slopes[column].first);
+    }
+    editor->cmdOKClick();
+    ASSERT_TRUE(editor->Hidden());
+    for (std::int16_t column = 0; column < 5; ++column) {
+        EXPECT_EQ(current.GetRcentMaskSlope(column), slopes[column].second);
+    }
+
+    // Shown again from the file: a saved copy of the same boxes.
+    services.AnswerNewPatient(NewPatientResult::Compose("", "Slopes"));
+    editor->cmdSavePatientClick();
+    editor->PatientListClick(1);
+    const char* shown[] = {"0.75", "0.50", "0.33", "1.00", "0.00"};
+    for (std::int16_t column = 0; column < 5; ++column) {
+        EXPECT_EQ(Box("txtRightCentralSlope", column), shown[column]);
+    }
+}
+
+TEST_F(RangeCheckTest, AFailedOkKeepsTheEditsForASecondOk) {
+    Type("txtLeftThreshold", 0, "35");
+    Type("txtEarphoneRtoL", 6, "30");
+    ExpectOkRefused(ParameterRows()[ParameterRowIndex("txtEarphoneRtoL")], 6);
+    EXPECT_EQ(Box("txtLeftThreshold", 0), "35");
+    Type("txtEarphoneRtoL", 6, "45");
+    editor->cmdOKClick();
+    EXPECT_TRUE(editor->Hidden());
+    EXPECT_FALSE(editor->FocusRequest().has_value());
+    EXPECT_EQ(current.GetLabsThreshSignal(0), 35);
+    EXPECT_EQ(current.GetRearphoneToL(6), 45);
+}
+
+TEST_F(RangeCheckTest, ABoxGettingTheFocusLosesItsLeadingBlanksAndIsSelectedWhole) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"  25", "25"}, {"", ""}, {"  -1 0 ", "-1 0 "}, {"\t5", "\t5"}};
+    for (const auto& [typed, kept] : cases) {
+        SCOPED_TRACE(typed);
+        Type("txtBoneLtoR", 7, typed);
+        editor->ParameterBoxGotFocus("txtBoneLtoR", 7);
+        const ControlState& box = Controls().Boxes("txtBoneLtoR")[7];
+        EXPECT_EQ(box.Caption, kept);
+        EXPECT_EQ(box.SelectionStart, 0u);
+        EXPECT_EQ(box.SelectionLength, std::string(kept).size());
+    }
+}
+
+} // namespace
