@@ -3,6 +3,9 @@
 #include "app/UpDownSpinner.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QListWidget>
+#include <QTabWidget>
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -35,6 +38,44 @@ void ApplyBackColour(QWidget& Widget, const std::optional<Rgb>& Colour) {
     Widget.setPalette(palette);
 }
 
+QStringList ToQStringList(const std::vector<std::string>& Entries) {
+    QStringList list;
+    for (const std::string& entry : Entries) {
+        list << QString::fromStdString(entry);
+    }
+    return list;
+}
+
+// A combo box with an editable line: its entries, the selected one, and the line's text.
+void ApplyToComboBox(QComboBox& Box, const ControlState& State) {
+    const QStringList entries = ToQStringList(State.Entries);
+    QStringList shown;
+    for (int i = 0; i < Box.count(); ++i) {
+        shown << Box.itemText(i);
+    }
+    if (shown != entries) {
+        Box.clear();
+        Box.addItems(entries);
+    }
+    Box.setCurrentIndex(State.SelectedEntry);
+    if (Box.isEditable() && Box.currentText() != ToQString(State.Caption)) {
+        Box.setEditText(ToQString(State.Caption));
+    }
+}
+
+void ApplyToListWidget(QListWidget& List, const ControlState& State) {
+    const QStringList entries = ToQStringList(State.Entries);
+    QStringList shown;
+    for (int i = 0; i < List.count(); ++i) {
+        shown << List.item(i)->text();
+    }
+    if (shown != entries) {
+        List.clear();
+        List.addItems(entries);
+    }
+    List.setCurrentRow(State.SelectedEntry);
+}
+
 void ApplyToWidget(QWidget& Widget, const ControlState& State) {
     Widget.setToolTip(ToQString(State.ToolTip));
     Widget.setEnabled(State.Enabled);
@@ -54,6 +95,12 @@ void ApplyToWidget(QWidget& Widget, const ControlState& State) {
         label->setText(caption);
     } else if (auto* group = qobject_cast<QGroupBox*>(&Widget)) {
         group->setTitle(caption);
+    } else if (auto* combo = qobject_cast<QComboBox*>(&Widget)) {
+        ApplyToComboBox(*combo, State);
+    } else if (auto* list = qobject_cast<QListWidget*>(&Widget)) {
+        ApplyToListWidget(*list, State);
+    } else if (auto* tabs = qobject_cast<QTabWidget*>(&Widget)) {
+        tabs->setCurrentIndex(State.SelectedEntry);
     } else if (auto* line = qobject_cast<QLineEdit*>(&Widget)) {
         if (line->text() != caption) {
             line->setText(caption);

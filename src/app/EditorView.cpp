@@ -113,7 +113,9 @@ QWidget* MakePatientPage(EditorView& View, QWidget* Parent) {
     View.cmdEnterPassword =
         MakeButton("cmdEnterPassword", "&Enter", "Click to enter password", selected);
     View.DifficultyList = Make<QListWidget>("DifficultyList", "Rated difficulty", selected);
-    View.DifficultyList->setMaximumHeight(View.DifficultyList->sizeHintForRow(0) * 3 + 40);
+    // Tall enough for its three entries without scrolling.
+    const int rowHeight = View.DifficultyList->fontMetrics().lineSpacing() + 6;
+    View.DifficultyList->setFixedHeight(3 * rowHeight + 2 * View.DifficultyList->frameWidth());
     View.ShowStatusLineCheck =
         Make<QCheckBox>("ShowStatusLineCheck", "Check to enable status line info",
                         "Show status line on main screen", selected);

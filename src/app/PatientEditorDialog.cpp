@@ -1,19 +1,150 @@
 #include "app/PatientEditorDialog.h"
 
-#include <QDialogButtonBox>
-#include <QLabel>
-#include <QVBoxLayout>
+#include "app/NewPatientDialog.h"
+#include "editor/ParameterRows.h"
 
-PatientEditorDialog::PatientEditorDialog(Patient&, const std::string& DatabasePath, QWidget* Parent)
-    : QDialog(Parent) {
-    setObjectName("frmPatient");
-    setWindowTitle("`");
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(
-        new QLabel(QString("The patient editor for %1 is not available in this version.")
-                       .arg(QString::fromStdString(DatabasePath)),
-                   this));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace {
+
+// The box a parameter widget stands for, kept on the widget itself.
+constexpr const char* RowProperty = "parameterRow";
+constexpr const char* ColumnProperty = "parameterColumn";
+
+} // namespace
+
+PatientEditorDialog::PatientEditorDialog(Patient& CurrentPatient, const std::string& DatabasePath,
+                                         QWidget* Parent)
+    : QDialog(Parent), m_View(*this), m_Model(CurrentPatient, DatabasePath, *this),
+      m_Binder(*this) {
+    ConnectControls();
+    ConnectParameterBoxes();
+    Refresh();
+}
+
+void PatientEditorDialog::ConnectControls() {
+    const auto click = [this](QPushButton* Button, void (frmPatient::*Operation)()) {
+        connect(Button, &QPushButton::clicked, this,
+                [this, Operation] { Run([&] { (m_Model.*Operation)(); }); });
+    };
+    click(m_View.cmdEnterPassword, &frmPatient::cmdEnterPasswordClick);
+    click(m_View.cmdSavePatient, &frmPatient::cmdSavePatientClick);
+    click(m_View.cmdDeletePatient, &frmPatient::cmdDeletePatientClick);
+    click(m_View.cmdUnDeletePatient, &frmPatient::cmdUnDeletePatientClick);
+    click(m_View.cmdEqualise, &frmPatient::cmdEqualiseClick);
+    click(m_View.cmdEqualise2, &frmPatient::cmdEqualise2Click);
+    click(m_View.cmdOK, &frmPatient::cmdOKClick);
+    connect(m_View.cmdCancel, &QPushButton::clicked, this, &PatientEditorDialog::reject);
+
+    const auto check = [this](QCheckBox* Box, void (frmPatient::*Operation)(bool)) {
+        connect(Box, &QCheckBox::clicked, this,
+                [this, Operation](bool Checked) { Run([&] { (m_Model.*Operation)(Checked); }); });
+    };
+    check(m_View.PasswordCheck, &frmPatient::PasswordCheckClick);
+    check(m_View.ShowStatusLineCheck, &frmPatient::ShowStatusLineCheckClick);
+
+    connect(m_View.PatientList, &QComboBox::activated, this, [this](int Index) {
+        Run([&] { m_Model.PatientListClick(static_cast<std::int16_t>(Index)); });
+    });
+    connect(m_View.PatientList->lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString& Text) {
+                Run([&] { m_Model.PatientListChange(Text.toStdString()); });
+            });
+    connect(m_View.PasswordText, &QLineEdit::textEdited, this, [this](const QString& Text) {
+        Run([&] { m_Model.PasswordTextChange(Text.toStdString()); });
+    });
+    connect(m_View.DifficultyList, &QListWidget::currentRowChanged, this, [this](int Row) {
+        Run([&] { m_Model.DifficultyListClick(static_cast<std::int16_t>(Row)); });
+    });
+    connect(m_View.txtComments, &QPlainTextEdit::textChanged, this, [this] {
+        Run([&] { m_Model.txtCommentsChange(m_View.txtComments->toPlainText().toStdString()); });
+    });
+    connect(m_View.SSTab1, &QTabWidget::currentChanged, this, [this](int Page) {
+        Run([&] { m_Model.SSTab1Click(static_cast<std::int16_t>(Page)); });
+    });
+    // Enter presses OK, also in the comments, where Ctrl+Enter types a line break.
+    m_View.txtComments->installEventFilter(this);
+}
+
+void PatientEditorDialog::ConnectParameterBoxes() {
+    for (const ParameterRow& row : ParameterRows()) {
+        for (int column = 0; column < static_cast<int>(FrequencyCaptions().size()); ++column) {
+            auto* box = qobject_cast<QLineEdit*>(m_Binder.Find(row.BoxName, column));
+            box->setProperty(RowProperty, row.BoxName);
+            box->setProperty(ColumnProperty, column);
+            box->installEventFilter(this);
+            connect(box, &QLineEdit::textEdited, this,
+                    [this, name = row.BoxName, column](const QString& Text) {
+                        Run([&] {
+                            m_Model.ParameterBoxChange(name, static_cast<std::int16_t>(column),
+                                                       Text.toStdString());
+                        });
+                    });
+        }
+    }
+}
+
+bool PatientEditorDialog::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == m_View.txtComments && Event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(Event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (key->modifiers() & Qt::ControlModifier) {
+                m_View.txtComments->insertPlainText("\n");
+            } else {
+                m_View.cmdOK->click();
+            }
+            return true;
+        }
+    }
+    auto* box = qobject_cast<QLineEdit*>(Watched);
+    if (box != nullptr && Event->type() == QEvent::FocusIn && box->property(RowProperty).isValid()) {
+        const std::string name = box->property(RowProperty).toString().toStdString();
+        const auto column = static_cast<std::int16_t>(box->property(ColumnProperty).toInt());
+        Run([&] { m_Model.ParameterBoxGotFocus(name, column); });
+        // After the mouse press that gave the focus has placed the cursor.
+        const ControlState& state = m_Model.Controls().Boxes(name)[static_cast<std::size_t>(column)];
+        QTimer::singleShot(0, box, [box, start = static_cast<int>(state.SelectionStart),
+                                    length = static_cast<int>(state.SelectionLength)] {
+            box->setSelection(start, length);
+        });
+    }
+    return QDialog::eventFilter(Watched, Event);
+}
+
+template <typename Operation> void PatientEditorDialog::Run(Operation&& Event) {
+    Event();
+    Refresh();
+}
+
+void PatientEditorDialog::Refresh() {
+    m_Binder.Apply(m_Model.ListControls());
+    if (const auto& request = m_Model.FocusRequest()) {
+        if (auto* box = qobject_cast<QLineEdit*>(m_Binder.Find(request->Name, request->Index))) {
+            box->setFocus(Qt::OtherFocusReason);
+            box->selectAll();
+        }
+    }
+    if (m_Model.Hidden()) {
+        accept();
+    } else if (m_Model.Unloaded()) {
+        QDialog::reject();
+    }
+}
+
+void PatientEditorDialog::reject() {
+    Run([&] { m_Model.cmdCancelClick(); });
+}
+
+std::string PatientEditorDialog::ShowNewPatientDialog(bool AskPassword) {
+    NewPatientDialog dialog(AskPassword, this);
+    dialog.exec();
+    return dialog.ResultText();
 }

@@ -1,15 +1,40 @@
 #pragma once
 
+#include "app/ControlBinder.h"
+#include "app/EditorView.h"
+#include "editor/EditorServices.h"
+#include "editor/frmPatient.h"
+
 #include <QDialog>
 
 #include <string>
 
 class Patient;
 
-// The tutor's patient editor, shown modally from the console's Edit menu.
-class PatientEditorDialog final : public QDialog {
+// The tutor's patient editor, shown modally from the console's Edit menu: the widgets of
+// EditorView bound to the editor model.
+class PatientEditorDialog final : public QDialog, private EditorServices {
     Q_OBJECT
 public:
     PatientEditorDialog(Patient& CurrentPatient, const std::string& DatabasePath,
                         QWidget* Parent = nullptr);
+
+    const frmPatient& Model() const { return m_Model; }
+
+    // Esc and the window frame cancel.
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    std::string ShowNewPatientDialog(bool AskPassword) override;
+    void ConnectControls();
+    void ConnectParameterBoxes();
+    template <typename Operation> void Run(Operation&& Event);
+    void Refresh();
+
+    EditorView m_View;
+    frmPatient m_Model;
+    ControlBinder m_Binder;
 };

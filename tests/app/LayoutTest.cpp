@@ -4,13 +4,18 @@
 #include "TestConsoleServices.h"
 #include "app/AboutDialog.h"
 #include "app/MainWindow.h"
+#include "app/NewPatientDialog.h"
+#include "app/PatientEditorDialog.h"
 #include "support/ScriptedUserInterface.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QRegularExpression>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +66,37 @@ TEST(Layout, ConsoleShowsEveryControlWholeInBothLayouts) {
     ExpectNothingClipped(window);
     ExpectDialFits(*window.findChild<QLabel*>("lblNoiseFrequency"), "12000");
     SaveSnapshot(window, "console-advanced");
+}
+
+TEST(Layout, PatientEditorShowsEveryPageWholeWithRoomForEveryValue) {
+    ScriptedUserInterface ui;
+    TempDirectory directory;
+    const std::string database = directory.File("patients.dat");
+    Patient patient;
+    patient.WriteFileIndex(database);
+    patient.AddPatientToFile(database);
+    PatientEditorDialog editor(patient, database);
+    editor.show();
+    auto* pages = editor.findChild<QTabWidget*>("SSTab1");
+    for (int page = 0; page < pages->count(); ++page) {
+        pages->setCurrentIndex(page);
+        QApplication::processEvents();
+        ExpectNothingClipped(editor);
+        SaveSnapshot(editor, QString("editor-%1").arg(page));
+    }
+    for (auto* box : editor.findChildren<QLineEdit*>(QRegularExpression("^txt.*_\\d$"))) {
+        EXPECT_LE(box->fontMetrics().horizontalAdvance("-10.00"), box->contentsRect().width());
+    }
+}
+
+TEST(Layout, NewPatientDialogShowsEveryControlWhole) {
+    for (const bool askPassword : {false, true}) {
+        NewPatientDialog dialog(askPassword);
+        dialog.show();
+        QApplication::processEvents();
+        ExpectNothingClipped(dialog);
+        SaveSnapshot(dialog, askPassword ? "new-patient-password" : "new-patient");
+    }
 }
 
 TEST(Layout, AboutBoxShowsEveryControlWhole) {

@@ -1,5 +1,10 @@
 #include "TestConsoleServices.h"
 
-void TestConsoleServices::ShowPatientEditor(Patient& CurrentPatient, const std::string&) {
-    PatientEditor(CurrentPatient);
+void TestConsoleServices::ShowPatientEditor(Patient& CurrentPatient,
+                                            const std::string& DatabasePath) {
+    if (PatientEditor) {
+        PatientEditor(CurrentPatient);
+    } else {
+        QtConsoleServices::ShowPatientEditor(CurrentPatient, DatabasePath);
+    }
 }

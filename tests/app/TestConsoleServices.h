@@ -18,7 +18,8 @@ public:
     void Tick() { emit responseTimerTick(); }
     std::string DatabaseFile() const { return m_ProgramDirectory.File("OrvikData.dat"); }
 
-    std::function<void(Patient&)> PatientEditor = [](Patient&) {};
+    // What the patient editor does while it is shown; without one, the real editor opens.
+    std::function<void(Patient&)> PatientEditor;
 
 private:
     TempDirectory m_ProgramDirectory;
