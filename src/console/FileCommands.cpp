@@ -3,6 +3,7 @@
 #include "console/AudiometerMainForm.h"
 #include "console/DatabaseLocation.h"
 #include "console/MessageBoxes.h"
+#include "database/DeletedPatient.h"
 #include "database/NumberText.h"
 #include "database/modCommon.h"
 
@@ -12,8 +13,6 @@
 #include <system_error>
 
 namespace {
-
-const std::string DeletedPatientName = "<deleted patient>";
 
 std::string ToUpper(std::string Text) {
     std::transform(Text.begin(), Text.end(), Text.begin(),

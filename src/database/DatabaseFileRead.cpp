@@ -1,5 +1,6 @@
 // Counting the patients of a database file and reading one of them.
 #include "database/DatabaseFile.h"
+#include "database/DeletedPatient.h"
 #include "database/PatientRecord.h"
 #include "database/modCommon.h"
 #include "patient/Patient.h"
@@ -24,7 +25,7 @@ std::int16_t Patient::ReadPatientFromFile(const std::string& File, std::int16_t 
         FileSteps steps(File);
         const PatientLocation location = LocatePatient(steps, PatientNumber);
         if (location.Entry.RecordLength <= 0) {
-            SetPatientName("<deleted patient>");
+            SetPatientName(DeletedPatientName);
             steps.Close();
             return Success;
         }

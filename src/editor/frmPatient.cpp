@@ -4,7 +4,7 @@
 #include "console/EventBoundary.h"
 #include "database/NumberText.h"
 #include "database/modCommon.h"
-#include "editor/DeletedPatient.h"
+#include "database/DeletedPatient.h"
 #include "editor/EditorText.h"
 #include "patient/Utf8Text.h"
 
