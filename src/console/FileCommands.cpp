@@ -2,7 +2,6 @@
 // editor, the About box and the end of the program.
 #include "console/AudiometerMainForm.h"
 #include "console/DatabaseLocation.h"
-#include "console/MessageBoxes.h"
 #include "database/DeletedPatient.h"
 #include "database/NumberText.h"
 #include "database/modCommon.h"
@@ -69,7 +68,7 @@ void AudiometerMainForm::mnuFileNewClick() {
         if (modCommon::FileExists(path) &&
             modCommon::AskUser(
                 path + " already exists. Are you sure you wish to delete entire filing system?",
-                MessageBoxes::StyleYesNo, modCommon::ApplicationTitle) != modCommon::ButtonYes) {
+                modCommon::StyleYesNo, modCommon::ApplicationTitle) != modCommon::ButtonYes) {
             return;
         }
         // The same file stays current, now empty; the patient in memory stays as it is.

@@ -1,6 +1,5 @@
 #include "console/frmAbout.h"
 
-#include "console/MessageBoxes.h"
 #include "database/modCommon.h"
 
 #include <array>
@@ -19,7 +18,7 @@ frmAbout::frmAbout() {
 }
 
 void frmAbout::cmdSysInfoClick() {
-    modCommon::AskUser("System Information Is Unavailable At This Time", MessageBoxes::StyleOkOnly,
+    modCommon::AskUser("System Information Is Unavailable At This Time", modCommon::StyleOkOnly,
                        modCommon::ApplicationTitle);
 }
 

@@ -19,6 +19,8 @@ inline constexpr std::int16_t StyleExclamationOkCancel = 0x31;
 inline constexpr std::int16_t StyleExclamationRetryCancel = 0x35;
 inline constexpr std::int16_t StyleQuestionYesNo = 0x24;
 inline constexpr std::int16_t StyleStopOk = 0x10;
+inline constexpr std::int16_t StyleOkOnly = 0x00; // no icon
+inline constexpr std::int16_t StyleYesNo = 0x04;  // no icon
 
 inline constexpr std::int16_t ButtonOk = 1;
 inline constexpr std::int16_t ButtonCancel = 2;
