@@ -25,7 +25,7 @@ bool Patient::IsMaskerAirConducted(const StimulusState& Stimulus) {
     return Stimulus.Noise.Route >= 0 && Stimulus.Noise.Route <= 3;
 }
 
-Patient::Transmission Patient::RouteTransmission(std::int16_t Route, std::int16_t Frequency) const {
+Patient::Transmission Patient::RouteTransmission(std::int16_t Route, GridPoint Point) const {
     // Indexed by route = transducer x 2 + ear: the paths to the left and to the right cochlea.
     using Path = const FrequencyArray<std::int16_t> Patient::*;
     static constexpr std::array<std::array<Path, 2>, 6> Paths{{
@@ -40,7 +40,7 @@ Patient::Transmission Patient::RouteTransmission(std::int16_t Route, std::int16_
         throw std::out_of_range("route " + std::to_string(Route) + " outside 0..5");
     }
     const auto& paths = Paths[static_cast<std::size_t>(Route)];
-    return {Interpolate(this->*paths[0], Frequency), Interpolate(this->*paths[1], Frequency)};
+    return {Interpolate(this->*paths[0], Point), Interpolate(this->*paths[1], Point)};
 }
 
 CochlearLevels Patient::ComputeCochlearLevels(const StimulusState& Stimulus) const {
@@ -48,7 +48,7 @@ CochlearLevels Patient::ComputeCochlearLevels(const StimulusState& Stimulus) con
         if (!Source.Present) {
             return {SilentLevel, SilentLevel};
         }
-        const Transmission path = RouteTransmission(Source.Route, Source.Frequency);
+        const Transmission path = RouteTransmission(Source.Route, PointOf(Source.Frequency));
         return {Subtract(Source.Level, path.ToLeft), Subtract(Source.Level, path.ToRight)};
     };
 
@@ -87,21 +87,21 @@ std::int16_t Patient::CentralShift(std::int16_t Noise, std::int16_t AbsThresh,
 MaskingComponents Patient::ComputeMaskingComponents(const StimulusState& Stimulus,
                                                     const CochlearLevels& Levels) const {
     // Every parameter is taken at the noise frequency, whether the noise sounds or not.
-    const std::int16_t f = Stimulus.Noise.Frequency;
-    const std::int16_t absLeft = GetLabsThreshSignalInterpolated(f);
-    const std::int16_t absRight = GetRabsThreshSignalInterpolated(f);
-    const std::int16_t relLeft = GetLrelThreshMaskerInterpolated(f);
-    const std::int16_t relRight = GetRrelThreshMaskerInterpolated(f);
-    const std::int16_t effLeft = GetLeffMaskerInterpolated(f);
-    const std::int16_t effRight = GetReffMaskerInterpolated(f);
+    const GridPoint f = PointOf(Stimulus.Noise.Frequency);
+    const std::int16_t absLeft = Interpolate(m_LabsThreshSignal, f);
+    const std::int16_t absRight = Interpolate(m_RabsThreshSignal, f);
+    const std::int16_t relLeft = Interpolate(m_LrelThreshMasker, f);
+    const std::int16_t relRight = Interpolate(m_RrelThreshMasker, f);
+    const std::int16_t effLeft = Interpolate(m_LeffMasker, f);
+    const std::int16_t effRight = Interpolate(m_ReffMasker, f);
 
     // Central masking of one ear is driven by the noise at the other cochlea.
     const std::int16_t shiftFromLeftNoise =
-        CentralShift(Levels.NoiseLeft, absLeft, GetLrelCentMaskThreshInterpolated(f), relLeft,
-                     GetLcentMaskSlopeInterpolated(f));
+        CentralShift(Levels.NoiseLeft, absLeft, Interpolate(m_LrelCentMaskThresh, f), relLeft,
+                     Interpolate(m_LcentMaskSlope, f));
     const std::int16_t shiftFromRightNoise =
-        CentralShift(Levels.NoiseRight, absRight, GetRrelCentMaskThreshInterpolated(f), relRight,
-                     GetRcentMaskSlopeInterpolated(f));
+        CentralShift(Levels.NoiseRight, absRight, Interpolate(m_RrelCentMaskThresh, f), relRight,
+                     Interpolate(m_RcentMaskSlope, f));
 
     MaskingComponents components{};
     components.QuietLeft = absLeft;

@@ -24,13 +24,16 @@ std::int16_t SideOf(float Left, float Right) {
 
 float Patient::EarProbability(std::int16_t Frequency, bool Ascending, std::int16_t Ear,
                               float X) const {
+    return EarProbabilityAt(PointOf(Frequency), Ascending, Ear, X);
+}
+
+float Patient::EarProbabilityAt(GridPoint Point, bool Ascending, std::int16_t Ear, float X) const {
     float W = 0;
     float shifted = 0;
     if (Ear == 0 || Ear == 1) {
         const bool right = Ear == 1;
-        W = right ? GetRfnWidthInterpolated(Frequency) : GetLfnWidthInterpolated(Frequency);
-        const std::int16_t u =
-            right ? GetRupDownDiffInterpolated(Frequency) : GetLupDownDiffInterpolated(Frequency);
+        W = Interpolate(right ? m_RfnWidth : m_LfnWidth, Point);
+        const std::int16_t u = Interpolate(right ? m_RupDownDiff : m_LupDownDiff, Point);
         // An ascending approach moves the function up by half the up-down difference.
         shifted = static_cast<float>(Ascending ? X - u / 2.0 : X + u / 2.0);
     }
@@ -57,35 +60,30 @@ float Patient::DrawJitter() {
     return static_cast<float>(m_Random->NextUniform() - 0.5);
 }
 
-Patient::EarLevels Patient::JitteredLevels(std::int16_t Frequency, std::int16_t LevelLeft,
+Patient::EarLevels Patient::JitteredLevels(GridPoint Point, std::int16_t LevelLeft,
                                            std::int16_t ThresholdLeft, std::int16_t LevelRight,
                                            std::int16_t ThresholdRight) {
     EarLevels levels{};
     const float r1 = DrawJitter();
-    levels.Left = GetLfnWidthInterpolated(Frequency) * r1 + Subtract(LevelLeft, ThresholdLeft);
+    levels.Left = Interpolate(m_LfnWidth, Point) * r1 + Subtract(LevelLeft, ThresholdLeft);
     const float r2 = DrawJitter();
-    levels.Right = GetRfnWidthInterpolated(Frequency) * r2 + Subtract(LevelRight, ThresholdRight);
+    levels.Right = Interpolate(m_RfnWidth, Point) * r2 + Subtract(LevelRight, ThresholdRight);
     return levels;
 }
 
-void Patient::TakeOffNonOrganicLoss(EarLevels& Levels, std::int16_t Frequency, bool AirConducted) {
+void Patient::TakeOffNonOrganicLoss(EarLevels& Levels, GridPoint Point, bool AirConducted) {
     m_SideHeard = SideOf(Levels.Left, Levels.Right);
-    std::int16_t loss = 0;
-    if (m_SideHeard == 0) {
-        loss = AirConducted ? GetLearphoneNOHLinterpolated(Frequency)
-                            : GetLboneNOHLinterpolated(Frequency);
-    } else {
-        loss = AirConducted ? GetRearphoneNOHLinterpolated(Frequency)
-                            : GetRboneNOHLinterpolated(Frequency);
-    }
-    Levels.Left = Levels.Left - loss;
-    Levels.Right = Levels.Right - loss;
+    const FrequencyArray<std::int16_t>& loss = m_SideHeard == 0
+                                                   ? (AirConducted ? m_LearphoneNOHL : m_LboneNOHL)
+                                                   : (AirConducted ? m_RearphoneNOHL : m_RboneNOHL);
+    const std::int16_t n = Interpolate(loss, Point);
+    Levels.Left = Levels.Left - n;
+    Levels.Right = Levels.Right - n;
 }
 
-float Patient::CombinedProbability(std::int16_t Frequency, bool Ascending,
-                                   const EarLevels& Levels) const {
-    const float left = EarProbability(Frequency, Ascending, 0, Levels.Left);
-    const float right = EarProbability(Frequency, Ascending, 1, Levels.Right);
+float Patient::CombinedProbability(GridPoint Point, bool Ascending, const EarLevels& Levels) const {
+    const float left = EarProbabilityAt(Point, Ascending, 0, Levels.Left);
+    const float right = EarProbabilityAt(Point, Ascending, 1, Levels.Right);
     return 1 - (1 - right) * (1 - left);
 }
 
@@ -98,7 +96,7 @@ bool Patient::GetSignalResponse(const StimulusState& Stimulus, bool Ascending, f
     m_PrincipalMaskerLeft = PrincipalMasker(m.QuietLeft, m.PeripheralLeft, m.CentralLeft);
     m_PrincipalMaskerRight = PrincipalMasker(m.QuietRight, m.PeripheralRight, m.CentralRight);
 
-    const std::int16_t f = Stimulus.Tone1.Frequency;
+    const GridPoint f = PointOf(Stimulus.Tone1.Frequency);
     EarLevels x =
         JitteredLevels(f, levels.ToneLeft, thresholdLeft, levels.ToneRight, thresholdRight);
     TakeOffNonOrganicLoss(x, f, IsSignalAirConducted(Stimulus));
@@ -113,11 +111,11 @@ bool Patient::GetSignalResponse(const StimulusState& Stimulus, bool Ascending, f
 bool Patient::GetMaskerResponse(const StimulusState& Stimulus, bool Ascending, float& Probability) {
     const CochlearLevels levels = ComputeCochlearLevels(Stimulus);
     // The noise is judged against its own threshold in each ear.
-    const std::int16_t f = Stimulus.Noise.Frequency;
+    const GridPoint f = PointOf(Stimulus.Noise.Frequency);
     const std::int16_t thresholdLeft =
-        Add(GetLrelThreshMaskerInterpolated(f), GetLabsThreshSignalInterpolated(f));
+        Add(Interpolate(m_LrelThreshMasker, f), Interpolate(m_LabsThreshSignal, f));
     const std::int16_t thresholdRight =
-        Add(GetRrelThreshMaskerInterpolated(f), GetRabsThreshSignalInterpolated(f));
+        Add(Interpolate(m_RrelThreshMasker, f), Interpolate(m_RabsThreshSignal, f));
     EarLevels x =
         JitteredLevels(f, levels.NoiseLeft, thresholdLeft, levels.NoiseRight, thresholdRight);
     TakeOffNonOrganicLoss(x, f, IsMaskerAirConducted(Stimulus));

@@ -29,7 +29,7 @@ inline std::int16_t Subtract(std::int16_t A, std::int16_t B) {
 // Nearest integer, an exact half going to the even neighbour (the default rounding mode; rint
 // rather than nearbyint, which saves and restores the floating-point environment on every call).
 inline std::int16_t RoundHalfEven(double Value) {
-    return CheckedInt16(std::rint(Value));
+    return CheckedInt16(std::nearbyint(Value));
 }
 
 // Rounded towards minus infinity.

@@ -37,10 +37,14 @@ std::size_t Patient::CheckedIndex(std::int16_t FrequencyIndex) {
     return static_cast<std::size_t>(FrequencyIndex);
 }
 
-std::int16_t Patient::Interpolate(const FrequencyArray<std::int16_t>& Values,
-                                  std::int16_t Frequency) {
+Patient::GridPoint Patient::PointOf(std::int16_t Frequency) {
     const float x = modSim::FrequencyToPosition(Frequency);
-    const auto a = static_cast<std::int16_t>(std::floor(x));
+    return {x, static_cast<std::int16_t>(std::floor(x))};
+}
+
+std::int16_t Patient::Interpolate(const FrequencyArray<std::int16_t>& Values, GridPoint Point) {
+    const float x = Point.Position;
+    const std::int16_t a = Point.Segment;
     if (a == modSim::GridSize - 1) {
         return Values[static_cast<std::size_t>(a)];
     }
@@ -49,9 +53,9 @@ std::int16_t Patient::Interpolate(const FrequencyArray<std::int16_t>& Values,
     return Int16Arithmetic::RoundHalfEven(weighted);
 }
 
-float Patient::Interpolate(const FrequencyArray<float>& Values, std::int16_t Frequency) {
-    const float x = modSim::FrequencyToPosition(Frequency);
-    const auto a = static_cast<std::int16_t>(std::floor(x));
+float Patient::Interpolate(const FrequencyArray<float>& Values, GridPoint Point) {
+    const float x = Point.Position;
+    const std::int16_t a = Point.Segment;
     const auto lower = static_cast<std::size_t>(a);
     // Unlike the integer parameters, nothing is interpolated below the second grid point.
     if (a == 0 || a == modSim::GridSize - 1) {

@@ -95,9 +95,19 @@ public:
 
 private:
     static std::size_t CheckedIndex(std::int16_t FrequencyIndex);
-    static std::int16_t Interpolate(const FrequencyArray<std::int16_t>& Values,
-                                    std::int16_t Frequency);
-    static float Interpolate(const FrequencyArray<float>& Values, std::int16_t Frequency);
+
+    // Where a frequency lies on the grid, found once for every parameter looked up there.
+    struct GridPoint {
+        float Position;       // 0..7
+        std::int16_t Segment; // the grid index at or below the position
+    };
+    static GridPoint PointOf(std::int16_t Frequency);
+    static std::int16_t Interpolate(const FrequencyArray<std::int16_t>& Values, GridPoint Point);
+    static float Interpolate(const FrequencyArray<float>& Values, GridPoint Point);
+    template <typename T>
+    static T Interpolate(const FrequencyArray<T>& Values, std::int16_t Frequency) {
+        return Interpolate(Values, PointOf(Frequency));
+    }
 
     static bool IsSignalAirConducted(const StimulusState& Stimulus);
     static bool IsMaskerAirConducted(const StimulusState& Stimulus);
@@ -107,7 +117,7 @@ private:
         std::int16_t ToLeft;
         std::int16_t ToRight;
     };
-    Transmission RouteTransmission(std::int16_t Route, std::int16_t Frequency) const;
+    Transmission RouteTransmission(std::int16_t Route, GridPoint Point) const;
     // Threshold shift of the opposite ear caused by noise at one cochlea.
     std::int16_t CentralShift(std::int16_t Noise, std::int16_t AbsThresh,
                               std::int16_t RelCentMaskThresh, std::int16_t RelThreshMasker,
@@ -118,13 +128,13 @@ private:
         float Right;
     };
     // Adds each ear's random jitter to its margin over threshold, left ear first.
-    EarLevels JitteredLevels(std::int16_t Frequency, std::int16_t LevelLeft,
+    EarLevels JitteredLevels(GridPoint Point, std::int16_t LevelLeft,
                              std::int16_t ThresholdLeft, std::int16_t LevelRight,
                              std::int16_t ThresholdRight);
     // Takes the better side's non-organic loss off both ears and records that side as heard.
-    void TakeOffNonOrganicLoss(EarLevels& Levels, std::int16_t Frequency, bool AirConducted);
-    float CombinedProbability(std::int16_t Frequency, bool Ascending,
-                              const EarLevels& Levels) const;
+    void TakeOffNonOrganicLoss(EarLevels& Levels, GridPoint Point, bool AirConducted);
+    float CombinedProbability(GridPoint Point, bool Ascending, const EarLevels& Levels) const;
+    float EarProbabilityAt(GridPoint Point, bool Ascending, std::int16_t Ear, float X) const;
     float DrawJitter();
 
 #define ORVIK_DECLARE_PARAMETER_ARRAY(Stem, Type, Default, InterpolatedSuffix)                     \
