@@ -26,8 +26,7 @@ inline std::int16_t Subtract(std::int16_t A, std::int16_t B) {
     return CheckedInt16(static_cast<int>(A) - static_cast<int>(B));
 }
 
-// Nearest integer, an exact half going to the even neighbour (the default rounding mode; rint
-// rather than nearbyint, which saves and restores the floating-point environment on every call).
+// Nearest integer, an exact half going to the even neighbour (the default rounding mode).
 inline std::int16_t RoundHalfEven(double Value) {
     return CheckedInt16(std::nearbyint(Value));
 }
