@@ -71,14 +71,7 @@ TEST_F(DatabaseFile, AppendsPlaceEntriesAndRecordsAsTheLayoutPrescribes) {
 
 TEST_F(DatabaseFile, RecordIsTheHandMadeRecordByteForByte) {
     ASSERT_EQ(Patient().WriteFileIndex(Path), 0);
-    Patient patient;
-    patient.SetPatientName("Hand-made patient");
-    patient.SetProtected(true);
-    patient.SetCheckNumberDirect(318);
-    patient.SetDifficultyLevel(2);
-    patient.SetShowStatus(true);
-    patient.SetComments("abc");
-    SetFieldValues(patient);
+    Patient patient = HandMadePatient();
     ASSERT_EQ(patient.AddPatientToFile(Path), 0);
 
     const std::vector<std::byte> image = FileBytes();

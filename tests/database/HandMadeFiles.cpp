@@ -171,4 +171,17 @@ void PutInt32(std::vector<std::byte>& Image, std::size_t Offset, std::int64_t Va
     PutInt16(Image, Offset + 2, static_cast<int>(bits >> 16));
 }
 
+Patient HandMadePatient() {
+    const RecordContents contents;
+    Patient patient;
+    patient.SetPatientName(contents.Name);
+    patient.SetProtected(contents.Protected != 0);
+    patient.SetCheckNumberDirect(contents.CheckNumber);
+    patient.SetDifficultyLevel(static_cast<std::int16_t>(contents.DifficultyLevel));
+    patient.SetShowStatus(contents.ShowStatus != 0);
+    patient.SetComments(contents.Comments);
+    SetFieldValues(patient);
+    return patient;
+}
+
 } // namespace HandMadeFiles

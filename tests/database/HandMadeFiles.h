@@ -59,6 +59,9 @@ double ParameterOf(const Patient& Source, std::string_view Stem, std::int16_t Fr
 // Sets every per-frequency parameter of Target to FieldValue.
 void SetFieldValues(Patient& Target);
 
+// A patient holding what the default RecordContents and FieldValue describe.
+Patient HandMadePatient();
+
 // Byte offsets of the front of a file, from the layout table.
 inline constexpr std::size_t PatientCountOffset = 30;
 inline constexpr std::size_t VersionOffset = 28;

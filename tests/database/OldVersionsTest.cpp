@@ -55,14 +55,7 @@ TEST_P(OldVersion, ReadsEveryFieldTheLayoutHasAndKeepsTheNohlValues) {
 TEST_P(OldVersion, AppendWarnsAndWritesTheFilesOwnLayout) {
     const std::vector<std::byte> original = File(Version(), {RecordContents{}});
     WriteFile(original);
-    Patient patient;
-    patient.SetPatientName("Hand-made patient");
-    patient.SetProtected(true);
-    patient.SetCheckNumberDirect(318);
-    patient.SetDifficultyLevel(2);
-    patient.SetShowStatus(true);
-    patient.SetComments("abc");
-    SetFieldValues(patient);
+    Patient patient = HandMadePatient();
     Ui.ExpectWarning(OldVersionWarning);
     ASSERT_EQ(patient.AddPatientToFile(Path), 0);
 
