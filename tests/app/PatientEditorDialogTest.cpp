@@ -132,12 +132,24 @@ TEST_F(PatientEditorDialogTest, EnterInATextBoxPressesOkAndEscapeCancels) {
         EXPECT_EQ(editor.result(), QDialog::Accepted);
         EXPECT_EQ(current.GetLabsThreshSignal(1), 42);
     }
+    {
+        // In the text line of the patient list too: the typed name becomes the current one's.
+        PatientEditorDialog editor(current, database);
+        editor.show();
+        auto* line = Find<QComboBox>(editor, "PatientList")->lineEdit();
+        TypeInto(line, "Renamed");
+        QTest::keyClick(line, Qt::Key_Return);
+        EXPECT_EQ(editor.result(), QDialog::Accepted);
+        EXPECT_EQ(current.GetPatientName(), "Renamed" + std::string(25, ' '));
+    }
+    const Patient before = current;
     PatientEditorDialog editor(current, database);
     editor.show();
     TypeInto(Find<QLineEdit>(editor, "txtLeftThreshold_1"), "43");
     QTest::keyClick(&editor, Qt::Key_Escape);
     EXPECT_EQ(editor.result(), QDialog::Rejected);
-    EXPECT_EQ(current.GetLabsThreshSignal(1), 42);
+    EXPECT_EQ(current.GetLabsThreshSignal(1), before.GetLabsThreshSignal(1));
+    EXPECT_EQ(current.GetPatientName(), before.GetPatientName());
 }
 
 TEST_F(PatientEditorDialogTest, CtrlEnterBreaksTheCommentLine) {
