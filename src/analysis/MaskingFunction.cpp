@@ -1,0 +1,53 @@
+// The masking function of one test and its plateau.
+#include "analysis/Expected.h"
+
+#include <climits>
+
+namespace Expected {
+
+namespace {
+
+// No answer up to the maximum counts as higher than any level.
+int Rank(std::optional<std::int16_t> Level) {
+    return Level ? *Level : INT_MAX;
+}
+
+// The test ear's own threshold shows: the level is the ear threshold and the test ear answered it.
+// An answer at that level from the other ear is still undermasking.
+bool ShowsEarThreshold(const Threshold& Masked, std::optional<std::int16_t> EarThreshold,
+                       std::int16_t Ear) {
+    return Masked.Level == EarThreshold && (!Masked.Level || Masked.SideHeard == Ear);
+}
+
+} // namespace
+
+MaskingFunction Masking(const Patient& Source, std::int16_t Ear, Transducer Kind,
+                        std::int16_t Frequency, std::int16_t Step) {
+    const std::optional<std::int16_t> earThreshold =
+        EarThreshold(Source, Ear, Kind, Frequency, Step);
+    MaskingFunction function{Kind == Transducer::Insert ? Transducer::Insert : Transducer::Earphone,
+                             {},
+                             std::nullopt,
+                             std::nullopt,
+                             std::nullopt};
+    for (int noise = LowestNoise; noise <= HighestNoise; noise += NoiseStep) {
+        const auto level = static_cast<std::int16_t>(noise);
+        const Threshold masked =
+            Expected::Masked(Source, Ear, Kind, Frequency, Step, function.NoiseTransducer, level);
+        function.Points.push_back({level, masked});
+        if (!function.MinimumMasking) {
+            if (ShowsEarThreshold(masked, earThreshold, Ear)) {
+                function.MinimumMasking = level;
+            }
+        } else if (!function.OverMasking && Rank(masked.Level) > Rank(earThreshold)) {
+            function.OverMasking = level;
+        }
+    }
+    if (function.MinimumMasking) {
+        const int end = function.OverMasking ? *function.OverMasking : HighestNoise + NoiseStep;
+        function.PlateauWidth = static_cast<std::int16_t>(end - *function.MinimumMasking);
+    }
+    return function;
+}
+
+} // namespace Expected
