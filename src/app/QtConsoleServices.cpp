@@ -69,10 +69,10 @@ void QtConsoleServices::SetResponseTimerEnabled(bool Enabled) {
     }
 }
 
-void QtConsoleServices::ShowPatientEditor(Patient& CurrentPatient,
+bool QtConsoleServices::ShowPatientEditor(Patient& CurrentPatient,
                                           const std::string& DatabasePath) {
     PatientEditorDialog editor(CurrentPatient, DatabasePath, QApplication::activeWindow());
-    editor.exec();
+    return editor.exec() == QDialog::Accepted;
 }
 
 void QtConsoleServices::ShowAboutBox() {

@@ -19,7 +19,7 @@ public:
                                 const std::string& Extension) override;
     double Now() override;
     void SetResponseTimerEnabled(bool Enabled) override;
-    void ShowPatientEditor(Patient& CurrentPatient, const std::string& DatabasePath) override;
+    bool ShowPatientEditor(Patient& CurrentPatient, const std::string& DatabasePath) override;
     void ShowAboutBox() override;
     void EndProgram() override;
     std::string ProgramDirectory() override;

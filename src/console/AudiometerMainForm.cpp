@@ -23,10 +23,20 @@ AudiometerMainForm::AudiometerMainForm(ConsoleServices& Services) : m_Services(S
 }
 
 void AudiometerMainForm::Handle(const std::function<void()>& Operation) {
-    if (!EventBoundary::Run(m_State, Operation)) {
-        // The undone state may hold another timer setting than the one last sent.
-        m_Services.SetResponseTimerEnabled(m_State.Controls.ResponseTimer.Enabled);
+    if (m_Observer == nullptr) {
+        RunThroughBoundary(Operation);
+    } else {
+        RunObserved(Operation);
     }
+}
+
+bool AudiometerMainForm::RunThroughBoundary(const std::function<void()>& Operation) {
+    if (EventBoundary::Run(m_State, Operation)) {
+        return true;
+    }
+    // The undone state may hold another timer setting than the one last sent.
+    m_Services.SetResponseTimerEnabled(m_State.Controls.ResponseTimer.Enabled);
+    return false;
 }
 
 void AudiometerMainForm::ChooseDefaultDatabase() {

@@ -1,15 +1,19 @@
 #pragma once
 
 #include "console/ConsoleControls.h"
+#include "console/ConsoleObserver.h"
 #include "console/ConsoleServices.h"
+#include "console/ConsoleSnapshot.h"
 #include "console/ControlState.h"
 #include "patient/Patient.h"
 #include "patient/StimulusState.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The console's own variables (Booleans as bool).
 struct ConsoleVariables {
@@ -64,6 +68,12 @@ public:
     const std::string& DatabaseFileName() const { return m_State.DatabaseFileName; }
     const std::string& DatabasePath() const { return m_State.DatabasePath; }
 
+    // Both channels as the console shows them now.
+    ConsoleSnapshot Snapshot() const;
+    // The one observer told what each event did from now on (nullptr: none). It must outlive
+    // the console or be replaced before it goes.
+    void SetObserver(ConsoleObserver* Observer) { m_Observer = Observer; }
+
     // Ears, transducers and source.
     void optCh1EarClick(std::int16_t Index);
     void optCh2EarClick(std::int16_t Index);
@@ -108,10 +118,23 @@ private:
         std::string DatabaseDirectory;
         std::string DatabaseFileName;
         std::string DatabasePath;
+        // The presentation of each channel whose button is held, kept while observed.
+        std::array<std::optional<Presentation>, 2> HeldPresentations;
+    };
+    // What one event tells its observer, gathered while it runs.
+    struct Observation {
+        double Time;
+        std::vector<ConsoleHappening> Happenings;
     };
 
-    // Runs one event through the event boundary.
+    // Runs one event through the event boundary and tells the observer what it did.
     void Handle(const std::function<void()>& Operation);
+    bool RunThroughBoundary(const std::function<void()>& Operation);
+    void RunObserved(const std::function<void()>& Operation);
+    void Tell(ConsoleHappening What);
+    void ObservePresentation(std::int16_t Channel, bool Ascending, bool Responded,
+                             bool ToneDecision);
+    void ObserveRelease(std::int16_t Channel);
 
     // Start-up.
     void ChooseDefaultDatabase();
@@ -140,4 +163,6 @@ private:
 
     ConsoleServices& m_Services;
     State m_State;
+    ConsoleObserver* m_Observer = nullptr;
+    Observation* m_Observation = nullptr; // of the event running now, while observed
 };

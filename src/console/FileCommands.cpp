@@ -133,10 +133,16 @@ void AudiometerMainForm::mnuEditPatientsClick() {
         if (!TakesInput(m_State.Controls.mnuEditPatients)) {
             return;
         }
-        m_Services.ShowPatientEditor(m_State.CurrentPatient, m_State.DatabasePath);
+        const Patient& patient = m_State.CurrentPatient;
+        const bool confirmed =
+            m_Services.ShowPatientEditor(m_State.CurrentPatient, m_State.DatabasePath);
         // The status line shows only for a patient set to show it, and only from here on.
-        m_State.Controls.StatusLabel.Visible = m_State.CurrentPatient.GetShowStatus();
-        m_State.Controls.Window.Caption = m_State.CurrentPatient.GetPatientName();
+        m_State.Controls.StatusLabel.Visible = patient.GetShowStatus();
+        m_State.Controls.Window.Caption = patient.GetPatientName();
+        if (confirmed) {
+            Tell(ConsoleEvents::PatientChanged{WithoutTrailingBlanks(patient.GetPatientName()),
+                                               patient.GetCheckNumber(), patient.GetProtected()});
+        }
     });
 }
 

@@ -40,7 +40,9 @@ void AudiometerMainForm::cmdSignalPresentMouseDown() {
         controls.lblCh1Present.BackColour = ConsoleColours::Red;
         const bool ascending = NextPresentationAscending(true);
         Patient& patient = m_State.CurrentPatient;
-        if (patient.GetSignalResponse(m_State.Stimulus, ascending, variables.ResponseProbability)) {
+        const bool responded =
+            patient.GetSignalResponse(m_State.Stimulus, ascending, variables.ResponseProbability);
+        if (responded) {
             ScheduleResponseLight();
             variables.LastResponded = true;
             controls.StatusLabel.Caption = StatusText::Heard(patient.GetSideHeard());
@@ -50,6 +52,7 @@ void AudiometerMainForm::cmdSignalPresentMouseDown() {
             const std::int16_t right = patient.GetPrincipalMasker(1);
             controls.StatusLabel.Caption = StatusText::Masking(patient.GetSideHeard(), left, right);
         }
+        ObservePresentation(Presentation::Signal, ascending, responded, true);
     });
 }
 
@@ -79,6 +82,7 @@ void AudiometerMainForm::cmdMaskerPresentMouseDown() {
         } else {
             controls.StatusLabel.Caption.clear(); // no masking text for the masker button
         }
+        ObservePresentation(Presentation::Masker, ascending, responded, !variables.NoiseMaskerOn);
     });
 }
 
@@ -88,6 +92,7 @@ void AudiometerMainForm::cmdSignalPresentMouseUp() {
         m_State.Variables.SignalOn = false;
         m_State.Controls.lblCh1Present.BackColour = ConsoleColours::White;
         FixResponseOffTime();
+        ObserveRelease(Presentation::Signal);
     });
 }
 
@@ -96,6 +101,7 @@ void AudiometerMainForm::cmdMaskerPresentMouseUp() {
         m_State.Variables.NoiseMaskerOn = false;
         m_State.Controls.lblCh2Present.BackColour = ConsoleColours::White;
         FixResponseOffTime();
+        ObserveRelease(Presentation::Masker);
     });
 }
 
@@ -205,6 +211,33 @@ void AudiometerMainForm::FixResponseOffTime() {
     ConsoleVariables& variables = m_State.Variables;
     const double off = m_Services.Now() + ResponseDelay(variables.ResponseProbability);
     variables.ResponseOffTime = std::max(off, variables.ResponseMinOffTime);
+}
+
+void AudiometerMainForm::ObservePresentation(std::int16_t Channel, bool Ascending, bool Responded,
+                                             bool ToneDecision) {
+    if (m_Observation == nullptr) {
+        return;
+    }
+    const Patient& patient = m_State.CurrentPatient;
+    const float probability = m_State.Variables.ResponseProbability;
+    Presentation presented{.Channel = Channel,
+                           .Start = m_Observation->Time,
+                           .Console = Snapshot(),
+                           .Ascending = Ascending,
+                           .Decision = {.Responded = Responded,
+                                        .Probability = probability,
+                                        .Latency = std::nullopt,
+                                        .SideHeard = patient.GetSideHeard(),
+                                        .PrincipalMaskers = std::nullopt}};
+    if (Responded) {
+        presented.Decision.Latency = ResponseDelay(probability);
+    }
+    if (ToneDecision) {
+        presented.Decision.PrincipalMaskers = {patient.GetPrincipalMasker(0),
+                                               patient.GetPrincipalMasker(1)};
+    }
+    m_State.HeldPresentations.at(static_cast<std::size_t>(Channel - 1)) = presented;
+    Tell(ConsoleEvents::PresentationStarted{presented});
 }
 
 void AudiometerMainForm::SetResponseTimer(bool Enabled) {

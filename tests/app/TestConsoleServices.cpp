@@ -1,10 +1,10 @@
 #include "TestConsoleServices.h"
 
-void TestConsoleServices::ShowPatientEditor(Patient& CurrentPatient,
+bool TestConsoleServices::ShowPatientEditor(Patient& CurrentPatient,
                                             const std::string& DatabasePath) {
     if (PatientEditor) {
         PatientEditor(CurrentPatient);
-    } else {
-        QtConsoleServices::ShowPatientEditor(CurrentPatient, DatabasePath);
+        return true; // as confirmed with OK
     }
+    return QtConsoleServices::ShowPatientEditor(CurrentPatient, DatabasePath);
 }

@@ -12,7 +12,7 @@ class TestConsoleServices final : public QtConsoleServices {
 public:
     double Now() override { return m_Time; }
     std::string ProgramDirectory() override { return m_ProgramDirectory.Path().string(); }
-    void ShowPatientEditor(Patient& CurrentPatient, const std::string& DatabasePath) override;
+    bool ShowPatientEditor(Patient& CurrentPatient, const std::string& DatabasePath) override;
 
     void Advance(double Seconds) { m_Time += Seconds; }
     void Tick() { emit responseTimerTick(); }

@@ -29,11 +29,12 @@ std::int16_t FakeConsoleServices::ShowSaveDialog(std::string& FileName, std::str
     return Answer(FileName, Directory);
 }
 
-void FakeConsoleServices::ShowPatientEditor(Patient& CurrentPatient,
+bool FakeConsoleServices::ShowPatientEditor(Patient& CurrentPatient,
                                             const std::string& DatabasePath) {
     if (PatientEditor) {
         PatientEditor(CurrentPatient, DatabasePath);
     }
+    return EditorConfirmed;
 }
 
 std::optional<std::string> FakeConsoleServices::EnvironmentVariable(const std::string& Name) {

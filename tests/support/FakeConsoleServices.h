@@ -38,8 +38,10 @@ public:
     const std::vector<DialogCall>& OpenDialogs() const { return m_OpenDialogs; }
     const std::vector<DialogCall>& SaveDialogs() const { return m_SaveDialogs; }
 
-    // What the patient editor does while it is shown (by default nothing).
+    // What the patient editor does while it is shown (by default nothing), and whether the tutor
+    // then confirms it with OK.
     std::function<void(Patient&, const std::string&)> PatientEditor;
+    bool EditorConfirmed = true;
     // A variable of the fake environment; nothing is set by default.
     void SetEnvironment(const std::string& Name, std::string Value);
 
@@ -53,7 +55,7 @@ public:
                                 const std::string& Extension) override;
     double Now() override { return m_Time; }
     void SetResponseTimerEnabled(bool Enabled) override { m_ResponseTimerEnabled = Enabled; }
-    void ShowPatientEditor(Patient& CurrentPatient, const std::string& DatabasePath) override;
+    bool ShowPatientEditor(Patient& CurrentPatient, const std::string& DatabasePath) override;
     void ShowAboutBox() override { ++m_AboutBoxesShown; }
     void EndProgram() override { m_ProgramEnded = true; }
     std::string ProgramDirectory() override { return m_ProgramDirectory; }
