@@ -7,6 +7,7 @@
 namespace {
 
 #define ORVIK_INTEGER_ACCESS(Stem)                                                                 \
+    #Stem,                                                                                         \
     [](const Patient& Source, std::int16_t Index) {                                                \
         return NumberText::FormatInteger(Source.Get##Stem(Index));                                 \
     },                                                                                             \
@@ -15,6 +16,7 @@ namespace {
         }
 
 #define ORVIK_SLOPE_ACCESS(Stem)                                                                   \
+    #Stem,                                                                                         \
     [](const Patient& Source, std::int16_t Index) {                                                \
         return NumberText::FormatTwoDecimals(Source.Get##Stem(Index));                             \
     },                                                                                             \

@@ -21,6 +21,8 @@ struct ParameterRow {
     const char* UpperText;
     bool Slope; // a 32-bit float written "#0.00"; otherwise a 16-bit integer written "#0"
 
+    const char* Stem; // the accessor stem of the row's parameter, e.g. "LabsThreshSignal"
+
     // The value at a frequency index, written with the row's pattern.
     std::string (*Show)(const Patient& Source, std::int16_t FrequencyIndex);
     // Stores a number read from a box: integers rounded half to even, slopes as 32-bit floats.

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "MessageStream.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+// The commands of orvik-db. Each returns an exit code of ExitCodes; what it finds goes to Out,
+// what goes wrong to Err, the core's messages included.
+struct ToolContext {
+    std::istream& In;
+    std::ostream& Out;
+    std::ostream& Err;
+    const MessageStream& Messages;
+};
+
+int ListPatients(const ToolContext& Context, const std::string& File);
+
+int ShowPatient(const ToolContext& Context, const std::string& File, std::int16_t Number,
+                const std::optional<std::string>& Password);
+
+enum class ExportFormat { Json, Csv };
+int ExportPatients(const ToolContext& Context, const std::string& File, ExportFormat Format,
+                   const std::optional<std::string>& Output);
+
+// JsonFile "-" reads the standard input. Create makes File an empty database when it is missing.
+int ImportPatients(const ToolContext& Context, const std::string& File, const std::string& JsonFile,
+                   bool Create);
+
+int VerifyFile(const ToolContext& Context, const std::string& File);
+
+int CompactFile(const ToolContext& Context, const std::string& File, const std::string& Output);

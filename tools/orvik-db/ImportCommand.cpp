@@ -1,0 +1,105 @@
+// import: patients from JSON appended to a file, as the editor's "Save as new patient" appends.
+#include "Commands.h"
+#include "ExitCodes.h"
+#include "PatientFile.h"
+#include "PatientJson.h"
+#include "database/DatabaseFormat.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace {
+
+std::optional<std::string> ReadText(const ToolContext& Context, const std::string& Path) {
+    if (Path == "-") {
+        return std::string(std::istreambuf_iterator<char>(Context.In), {});
+    }
+    std::ifstream in(Path, std::ios::binary);
+    if (!in) {
+        Context.Err << "orvik-db: cannot read " << Path << "\n";
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The editor's range check, column by column and within a column in its check order, with its
+// message; then the values stored as the editor stores them.
+std::optional<Patient> Checked(const ToolContext& Context, const PatientJson::PatientValues& Values,
+                               std::size_t Index) {
+    Patient patient = Values.Fields;
+    for (std::int16_t column = 0; column < modSim::GridSize; ++column) {
+        for (const std::size_t row : ParameterCheckOrder()) {
+            const ParameterRow& parameter = ParameterRows()[row];
+            if (!Values.Parameters[row]) {
+                continue;
+            }
+            const double value = (*Values.Parameters[row])[static_cast<std::size_t>(column)];
+            if (!parameter.InRange(value)) {
+                Context.Err << "orvik-db: patient " << Index + 1 << " ("
+                            << PatientFile::ShortName(patient) << "), " << parameter.Stem << " at "
+                            << FrequencyCaptions()[static_cast<std::size_t>(column)] << " Hz:\n";
+                modCommon::AskUser(std::string(parameter.MessageName) +
+                                       " must be a number between " + parameter.LowerText +
+                                       " and " + parameter.UpperText,
+                                   modCommon::StyleStopOk, modCommon::ApplicationTitle);
+                return std::nullopt;
+            }
+            parameter.Store(patient, column, value);
+        }
+    }
+    return patient;
+}
+
+} // namespace
+
+int ImportPatients(const ToolContext& Context, const std::string& File, const std::string& JsonFile,
+                   bool Create) {
+    const std::optional<std::string> text = ReadText(Context, JsonFile);
+    if (!text) {
+        return ExitCodes::Failed;
+    }
+    std::vector<Patient> patients;
+    try {
+        const std::vector<PatientJson::PatientValues> values = PatientJson::Parse(*text);
+        for (std::size_t index = 0; index < values.size(); ++index) {
+            std::optional<Patient> patient = Checked(Context, values[index], index);
+            if (!patient) {
+                return ExitCodes::Refused;
+            }
+            patients.push_back(*patient);
+        }
+    } catch (const PatientJson::Refused& refused) {
+        Context.Err << "orvik-db: " << JsonFile << ": " << refused.what() << "\n";
+        return ExitCodes::Refused;
+    }
+
+    std::error_code error;
+    if (Create && !std::filesystem::exists(File, error) && Patient().WriteFileIndex(File) != 0) {
+        return ExitCodes::Failed;
+    }
+    const std::optional<std::int16_t> count = PatientFile::CountPatients(File, Context.Messages);
+    if (!count) {
+        return ExitCodes::Failed;
+    }
+    // Nothing is added unless everything fits.
+    const std::size_t room = static_cast<std::size_t>(DatabaseFormat::IndexCapacity - *count);
+    if (patients.size() > room) {
+        Context.Err << "orvik-db: " << File << " has room for " << room << " more patients, not "
+                    << patients.size() << "\n";
+        return ExitCodes::Refused;
+    }
+    for (std::size_t added = 0; added < patients.size(); ++added) {
+        if (patients[added].AddPatientToFile(File) != 0) {
+            modCommon::ShowWarning("Error adding new patient to database file");
+            Context.Err << "orvik-db: " << added << " of " << patients.size()
+                        << " patients were added before the failure\n";
+            return ExitCodes::Failed;
+        }
+    }
+    Context.Out << "Added " << patients.size() << " patients to " << File << "\n";
+    return ExitCodes::Success;
+}

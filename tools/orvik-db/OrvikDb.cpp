@@ -1,0 +1,154 @@
+#include "OrvikDb.h"
+
+#include "Commands.h"
+#include "ExitCodes.h"
+#include "MessageStream.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <functional>
+#include <ostream>
+
+namespace {
+
+constexpr const char* ExitCodeText = R"(Exit codes:
+  0  done; for verify: the file is sound
+  1  a file could not be read or written, or is damaged (the messages say why)
+  2  the command line is wrong
+  3  input refused: JSON that is not a patient list or fails the editor's range check,
+     a wrong or missing password, a patient that is not there, an output file that exists)";
+
+struct Options {
+    std::string File;
+    int Number = 0;
+    std::optional<std::string> Password;
+    bool Json = false;
+    bool Csv = false;
+    std::optional<std::string> Output;
+    std::string JsonFile;
+    bool Create = false;
+    std::string NewFile;
+};
+
+using Command = std::function<int(const ToolContext&)>;
+
+struct CommandEntry {
+    const CLI::App* Arguments;
+    Command Run;
+};
+
+CLI::App* AddCommand(CLI::App& App, const std::string& Name, const std::string& Description,
+                     Options& Chosen) {
+    CLI::App* command = App.add_subcommand(Name, Description);
+    command->add_option("FILE", Chosen.File, "patient database file")->required();
+    return command;
+}
+
+// Declares the commands with their arguments, which parsing puts into Chosen.
+std::vector<CommandEntry> DeclareCommands(CLI::App& App, Options& Chosen) {
+    std::vector<CommandEntry> commands;
+    CLI::App* list = AddCommand(
+        App, "list",
+        "List the patients: number, name, deleted, protected, difficulty, first line of comments",
+        Chosen);
+    commands.push_back({list, [&](const ToolContext& c) { return ListPatients(c, Chosen.File); }});
+
+    CLI::App* show = AddCommand(
+        App, "show", "Show every field of patient N as the patient editor shows it", Chosen);
+    show->add_option("N", Chosen.Number, "patient number")->required()->check(CLI::Range(1, 128));
+    show->add_option("--password", Chosen.Password, "password of a protected patient");
+    commands.push_back({show, [&](const ToolContext& c) {
+                            return ShowPatient(c, Chosen.File,
+                                               static_cast<std::int16_t>(Chosen.Number),
+                                               Chosen.Password);
+                        }});
+
+    CLI::App* exportCommand =
+        AddCommand(App, "export", "Write the live patients as JSON or CSV", Chosen);
+    CLI::Option_group* format = exportCommand->add_option_group("format");
+    format->add_flag("--json", Chosen.Json, "JSON, with the parameter names as keys");
+    format->add_flag("--csv", Chosen.Csv, "CSV, one row per patient");
+    format->require_option(1);
+    exportCommand->add_option("-o,--output", Chosen.Output,
+                              "output file (default: standard output)");
+    commands.push_back({exportCommand, [&](const ToolContext& c) {
+                            return ExportPatients(
+                                c, Chosen.File, Chosen.Csv ? ExportFormat::Csv : ExportFormat::Json,
+                                Chosen.Output);
+                        }});
+
+    CLI::App* import = AddCommand(
+        App, "import",
+        "Append the patients of a JSON file, as the editor's Save as new patient does", Chosen);
+    import
+        ->add_option("JSON", Chosen.JsonFile, "JSON file as export writes it; - for standard input")
+        ->required();
+    import->add_flag("--create", Chosen.Create, "create FILE as an empty database when missing");
+    commands.push_back({import, [&](const ToolContext& c) {
+                            return ImportPatients(c, Chosen.File, Chosen.JsonFile, Chosen.Create);
+                        }});
+
+    CLI::App* verify =
+        AddCommand(App, "verify",
+                   "Check every patient as reading it does; exit 0 only for a sound file", Chosen);
+    commands.push_back({verify, [&](const ToolContext& c) { return VerifyFile(c, Chosen.File); }});
+
+    CLI::App* compact = AddCommand(
+        App, "compact", "Copy the live patients in order into a new version-4 file", Chosen);
+    compact->add_option("-o,--output", Chosen.NewFile, "the new file; must not exist")->required();
+    commands.push_back({compact, [&](const ToolContext& c) {
+                            return CompactFile(c, Chosen.File, Chosen.NewFile);
+                        }});
+    return commands;
+}
+
+// The usage of the command that the arguments chose, or of the program.
+std::string Usage(const CLI::App& App) {
+    for (const CLI::App* command : App.get_subcommands()) {
+        return command->help();
+    }
+    return App.help();
+}
+
+} // namespace
+
+int RunOrvikDb(const std::vector<std::string>& Arguments, std::istream& In, std::ostream& Out,
+               std::ostream& Err) {
+    CLI::App app("Lists, shows, exports, imports, verifies and compacts Orvik patient database "
+                 "files.",
+                 "orvik-db");
+    app.set_version_flag("--version", std::string("orvik-db ") + ORVIK_VERSION);
+    app.require_subcommand(1);
+    app.footer(ExitCodeText);
+    Options chosen;
+    const std::vector<CommandEntry> commands = DeclareCommands(app, chosen);
+
+    std::vector<const char*> argv;
+    for (const std::string& argument : Arguments) {
+        argv.push_back(argument.c_str());
+    }
+    try {
+        app.parse(static_cast<int>(argv.size()), argv.data());
+    } catch (const CLI::ParseError& error) {
+        if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) {
+            return app.exit(error, Out, Err); // --help, --version
+        }
+        Err << "orvik-db: " << error.what() << "\n\n" << Usage(app);
+        return ExitCodes::BadArguments;
+    }
+
+    MessageStream messages(Err);
+    const ToolContext context{In, Out, Err, messages};
+    try {
+        // Exactly one command is parsed: the program requires one.
+        const auto chosenCommand =
+            std::find_if(commands.begin(), commands.end(),
+                         [](const CommandEntry& c) { return c.Arguments->parsed(); });
+        return chosenCommand->Run(context);
+    } catch (const std::exception& error) {
+        // A file error the core passes on, named with its file.
+        Err << "orvik-db: " << error.what() << "\n";
+        return ExitCodes::Failed;
+    }
+}
