@@ -9,10 +9,25 @@ PresentButton::PresentButton(const QString& Caption, QWidget* Parent)
     setMinimumHeight(48);
 }
 
+bool PresentButton::event(QEvent* Event) {
+    // A modal box over the window takes the mouse: the button no longer looks pressed, and the
+    // release it will not see is made up for at its next press.
+    if (Event->type() == QEvent::WindowBlocked) {
+        setDown(false);
+    }
+    return QPushButton::event(Event);
+}
+
 void PresentButton::mousePressEvent(QMouseEvent* Event) {
     Event->accept();
-    if (m_Held) {
+    const bool otherButtonDown = (Event->buttons() & ~Event->button()) != Qt::NoButton;
+    if (m_Held && otherButtonDown) {
         return; // a second mouse button pressed while the first is held
+    }
+    if (m_Held) {
+        // The release of the last press went elsewhere; it ends that press first.
+        m_Held = false;
+        emit mouseUp();
     }
     m_Held = true;
     setDown(true);

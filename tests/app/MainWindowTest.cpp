@@ -1,4 +1,5 @@
 #include "app/MainWindow.h"
+#include "ModalDialogs.h"
 #include "TestConsoleServices.h"
 #include "app/AboutDialog.h"
 #include "app/ControlBinder.h"
@@ -10,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QStyle>
 #include <QTest>
 
@@ -164,6 +166,46 @@ TEST_F(MainWindowTest, SameEarWarningStopsOnePressOfTheRealButtons) {
     QTest::mousePress(Find<QAbstractButton>("cmdSignalPresent"), Qt::LeftButton);
     EXPECT_EQ(Light("lblCh1Present"), WindowBackground());
     EXPECT_EQ(ui.Pending(), 0u);
+}
+
+// The warning is a real modal box: it takes the release of the press that opened it, and the
+// next press still presents.
+TEST_F(MainWindowTest, ThePressAfterARealSameEarWarningPresents) {
+    RealMessageBoxes boxes(ui);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    Find<QAbstractButton>("optCh2Ear_0")->click();
+    Find<QAbstractButton>("chkCh2Continuous")->click();
+    auto* present = Find<QAbstractButton>("cmdSignalPresent");
+
+    QString warning;
+    OnNextModalDialog([&](QDialog& Box) {
+        warning = qobject_cast<QMessageBox*>(&Box)->text();
+        QTest::keyClick(&Box, Qt::Key_Return);
+    });
+    QTest::mousePress(present, Qt::LeftButton);
+    EXPECT_EQ(warning, "Warning: stimulus and masker in same ear");
+    EXPECT_EQ(Light("lblCh1Present"), WindowBackground());
+    EXPECT_FALSE(present->isDown());
+
+    QueueDraws();
+    QTest::mousePress(present, Qt::LeftButton);
+    EXPECT_EQ(Light("lblCh1Present"), Red);
+    EXPECT_EQ(random.Remaining(), 0u);
+    QTest::mouseRelease(present, Qt::LeftButton);
+    EXPECT_EQ(Light("lblCh1Present"), White);
+}
+
+TEST_F(MainWindowTest, ASecondMouseButtonOnAHeldPresentButtonNeitherPressesNorReleases) {
+    auto* present = Find<QAbstractButton>("cmdSignalPresent");
+    QueueDraws();
+    QTest::mousePress(present, Qt::LeftButton);
+    QTest::mousePress(present, Qt::RightButton);
+    EXPECT_EQ(random.Remaining(), 0u) << "one presentation";
+    QTest::mouseRelease(present, Qt::LeftButton);
+    EXPECT_EQ(Light("lblCh1Present"), Red) << "the right button still holds it";
+    QTest::mouseRelease(present, Qt::RightButton);
+    EXPECT_EQ(Light("lblCh1Present"), White);
 }
 
 TEST_F(MainWindowTest, AdvancedLayoutShowsTheNoiseDialAndStepsBothLinkedDials) {

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/QtUserInterface.h"
+#include "database/modCommon.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+// Runs Steps on the modal dialog or message box that opens next, then makes sure it is closed.
+inline void OnNextModalDialog(std::function<void(QDialog&)> Steps) {
+    QTimer::singleShot(0, [Steps = std::move(Steps)] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        Steps(*dialog);
+        if (dialog->isVisible()) {
+            ADD_FAILURE() << "the dialog was left open";
+            dialog->reject();
+        }
+    });
+}
+
+// The program's real message boxes for as long as it lives; the service installed before comes
+// back when it goes.
+class RealMessageBoxes {
+public:
+    explicit RealMessageBoxes(modCommon::UserInterface& Previous) : m_Previous(Previous) {
+        modCommon::SetUserInterface(&m_Boxes);
+    }
+    ~RealMessageBoxes() { modCommon::SetUserInterface(&m_Previous); }
+    RealMessageBoxes(const RealMessageBoxes&) = delete;
+    RealMessageBoxes& operator=(const RealMessageBoxes&) = delete;
+
+private:
+    QtUserInterface m_Boxes;
+    modCommon::UserInterface& m_Previous;
+};
