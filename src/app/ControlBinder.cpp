@@ -1,5 +1,6 @@
 #include "app/ControlBinder.h"
 
+#include "app/TextLineCursor.h"
 #include "app/UpDownSpinner.h"
 
 #include <QAbstractButton>
@@ -57,9 +58,24 @@ void ApplyToComboBox(QComboBox& Box, const ControlState& State) {
         Box.clear();
         Box.addItems(entries);
     }
-    Box.setCurrentIndex(State.SelectedEntry);
-    if (Box.isEditable() && Box.currentText() != ToQString(State.Caption)) {
-        Box.setEditText(ToQString(State.Caption));
+    QLineEdit* line = Box.lineEdit();
+    if (line == nullptr) {
+        Box.setCurrentIndex(State.SelectedEntry);
+        return;
+    }
+    // Leaving the selected entry empties the line; what the user typed there goes back with the
+    // cursor and selection where they were.
+    const QString typed = line->text();
+    const TextLineCursor cursor = TextLineCursor::Of(*line);
+    if (Box.currentIndex() != State.SelectedEntry) {
+        Box.setCurrentIndex(State.SelectedEntry);
+    }
+    const QString caption = ToQString(State.Caption);
+    if (line->text() != caption) {
+        line->setText(caption);
+    }
+    if (caption == typed) {
+        cursor.RestoreTo(*line);
     }
 }
 

@@ -1,10 +1,10 @@
 #include "app/EditorView.h"
 
 #include "app/ControlBinder.h"
+#include "app/TypedTextComboBox.h"
 #include "editor/ParameterRows.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -102,9 +102,7 @@ QWidget* MakePatientPage(EditorView& View, QWidget* Parent) {
     View.PatientIndexLabel->setMinimumWidth(
         View.PatientIndexLabel->fontMetrics().horizontalAdvance("0000") + 8);
     View.PatientIndexLabel->setAlignment(Qt::AlignCenter);
-    View.PatientList = Make<QComboBox>("PatientList", "Patient description", selected);
-    View.PatientList->setEditable(true);
-    View.PatientList->setInsertPolicy(QComboBox::NoInsert);
+    View.PatientList = Make<TypedTextComboBox>("PatientList", "Patient description", selected);
     View.PatientList->setMinimumContentsLength(32);
     View.PasswordCheck =
         Make<QCheckBox>("PasswordCheck", "Check to enable password", "Password enabled", selected);

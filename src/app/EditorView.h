@@ -1,7 +1,6 @@
 #pragma once
 
 class QCheckBox;
-class QComboBox;
 class QDialog;
 class QGroupBox;
 class QLabel;
@@ -10,6 +9,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+class TypedTextComboBox;
 
 // Every widget of the patient editor, named after its control: the patient page, five pages of
 // parameter grids (eight boxes a row, one per audiometric frequency) and the OK and Cancel
@@ -18,7 +18,7 @@ struct EditorView {
     explicit EditorView(QDialog& Dialog);
 
     QTabWidget* SSTab1;
-    QComboBox* PatientList;
+    TypedTextComboBox* PatientList;
     QLabel* PatientIndexLabel;
     QCheckBox* PasswordCheck;
     QLineEdit* PasswordText;

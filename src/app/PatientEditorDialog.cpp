@@ -1,10 +1,10 @@
 #include "app/PatientEditorDialog.h"
 
 #include "app/NewPatientDialog.h"
+#include "app/TypedTextComboBox.h"
 #include "editor/ParameterRows.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -51,7 +51,8 @@ void PatientEditorDialog::ConnectControls() {
     check(m_View.PasswordCheck, &frmPatient::PasswordCheckClick);
     check(m_View.ShowStatusLineCheck, &frmPatient::ShowStatusLineCheckClick);
 
-    connect(m_View.PatientList, &QComboBox::activated, this, [this](int Index) {
+    // Only an entry chosen from the list selects a patient; typed text is a name as typed.
+    connect(m_View.PatientList, &TypedTextComboBox::entryChosen, this, [this](int Index) {
         Run([&] { m_Model.PatientListClick(static_cast<std::int16_t>(Index)); });
     });
     connect(m_View.PatientList->lineEdit(), &QLineEdit::textEdited, this,

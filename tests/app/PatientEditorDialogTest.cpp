@@ -1,11 +1,13 @@
+#include "app/PatientEditorDialog.h"
+#include "ModalDialogs.h"
 #include "TestConsoleServices.h"
 #include "app/MainWindow.h"
 #include "app/NewPatientDialog.h"
-#include "app/PatientEditorDialog.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempDirectory.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -13,11 +15,8 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 namespace {
 
@@ -34,23 +33,13 @@ void TypeInto(QLineEdit* Box, const QString& Text) {
     QTest::keyClicks(Box, Text);
 }
 
-// Picks an entry from the list's popup, as a click on it does.
+// Picks an entry from the list's popup with the mouse, as the tutor does.
 void SelectEntry(QComboBox* List, int Entry) {
-    List->setCurrentIndex(Entry);
-    emit List->activated(Entry);
-}
-
-// Runs Steps on the modal dialog that opens next, then makes sure it is closed.
-void OnNextModalDialog(std::function<void(QDialog&)> Steps) {
-    QTimer::singleShot(0, [Steps = std::move(Steps)] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        Steps(*dialog);
-        if (dialog->isVisible()) {
-            ADD_FAILURE() << "the dialog was left open";
-            dialog->reject();
-        }
-    });
+    List->showPopup();
+    QAbstractItemView* view = List->view();
+    const QRect item = view->visualRect(view->model()->index(Entry, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+    ASSERT_EQ(List->currentIndex(), Entry);
 }
 
 // An editor opened on a database of two patients, the second protected by "SECRET".
@@ -150,6 +139,55 @@ TEST_F(PatientEditorDialogTest, EnterInATextBoxPressesOkAndEscapeCancels) {
     EXPECT_EQ(editor.result(), QDialog::Rejected);
     EXPECT_EQ(current.GetLabsThreshSignal(1), before.GetLabsThreshSignal(1));
     EXPECT_EQ(current.GetPatientName(), before.GetPatientName());
+}
+
+TEST_F(PatientEditorDialogTest, ANameTypedIntoTheListIsTheNameAsTypedWhateverEntryItMatches) {
+    PatientEditorDialog editor(current, database);
+    editor.show();
+    QApplication::setActiveWindow(&editor);
+    auto* list = Find<QComboBox>(editor, "PatientList");
+    TypeInto(Find<QLineEdit>(editor, "txtLeftThreshold_0"), "55");
+
+    // Part of an entry's name is not completed to it, not even when the editing ends.
+    TypeInto(list->lineEdit(), "Prot");
+    EXPECT_EQ(list->lineEdit()->text(), "Prot");
+    Find<QLineEdit>(editor, "txtLeftThreshold_1")->setFocus();
+    EXPECT_EQ(list->lineEdit()->text(), "Prot");
+    EXPECT_EQ(list->currentIndex(), -1);
+    EXPECT_EQ(editor.Model().Controls().PatientList.SelectedEntry, NoIndex);
+
+    // A whole entry's name in other letters, then Enter: OK takes the edited values under the
+    // typed name, not the stored patient of that name.
+    TypeInto(list->lineEdit(), "protected one");
+    QTest::keyClick(list->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(editor.result(), QDialog::Accepted);
+    EXPECT_EQ(current.GetPatientName(), "protected one" + std::string(19, ' '));
+    EXPECT_EQ(current.GetLabsThreshSignal(0), 55);
+    EXPECT_FALSE(current.GetProtected());
+}
+
+TEST_F(PatientEditorDialogTest, TypingInsideTheNameKeepsTheCursorAndSelectionWhereTheyAre) {
+    PatientEditorDialog editor(current, database);
+    editor.show();
+    QApplication::setActiveWindow(&editor);
+    QLineEdit* line = Find<QComboBox>(editor, "PatientList")->lineEdit();
+    line->setFocus();
+    QTest::keyClick(line, Qt::Key_Home);
+    QTest::keyClick(line, Qt::Key_Right);
+    QTest::keyClicks(line, "xy");
+    EXPECT_EQ(line->text(), "Dxyefault patient");
+    EXPECT_EQ(line->cursorPosition(), 3);
+    QTest::keyClick(line, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(line, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(line->selectedText(), "ef");
+    QTest::keyClicks(line, "Z");
+    EXPECT_EQ(line->text(), "DxyZault patient");
+    EXPECT_EQ(editor.Model().Controls().PatientList.Caption, "DxyZault patient");
+
+    // Chosen from the list, an entry replaces the typed text and shows its patient.
+    SelectEntry(Find<QComboBox>(editor, "PatientList"), 1);
+    EXPECT_EQ(line->text(), "Protected One");
+    EXPECT_EQ(editor.Model().Controls().PatientList.SelectedEntry, 1);
 }
 
 TEST_F(PatientEditorDialogTest, CtrlEnterBreaksTheCommentLine) {
