@@ -24,16 +24,20 @@ frmPatient::frmPatient(Patient& CurrentPatient, std::string DatabasePath, Editor
     LoadForm();
 }
 
-void frmPatient::Handle(const std::function<void()>& Operation) {
+bool frmPatient::Handle(const std::function<void()>& Operation) {
     m_State.FocusRequest.reset(); // a focus request lasts until the next event
-    EventBoundary::Run(m_State, Operation);
+    return EventBoundary::Run(m_State, Operation);
 }
 
 void frmPatient::LoadForm() {
-    Handle([this] { FillForm(); });
+    // A file that fails while the list is filled would leave the controls as they were before,
+    // half-built; once the failure has been told, the editor shows what a missing file shows.
+    if (!Handle([this] { FillForm(PatientSource::File); })) {
+        Handle([this] { FillForm(PatientSource::DefaultOnly); });
+    }
 }
 
-void frmPatient::FillForm() {
+void frmPatient::FillForm(PatientSource Source) {
     PatientEditorControls& controls = m_State.Controls;
     Patient& patient = m_State.EditorPatient;
     controls.DifficultyList.Entries = {DifficultyLevels.begin(), DifficultyLevels.end()};
@@ -46,7 +50,9 @@ void frmPatient::FillForm() {
 
     // A missing file has no patients; it is not an error to report here.
     const std::int16_t fileCount =
-        modCommon::FileExists(m_DatabasePath) ? patient.GetNumberOfPatients(m_DatabasePath) : 0;
+        Source == PatientSource::File && modCommon::FileExists(m_DatabasePath)
+            ? patient.GetNumberOfPatients(m_DatabasePath)
+            : std::int16_t{0};
     for (std::int16_t number = 1; number <= fileCount; ++number) {
         if (patient.ReadPatientFromFile(m_DatabasePath, number) != 0) {
             // The patients listed so far stay available; those behind this one cannot be reached.

@@ -93,11 +93,13 @@ private:
     };
     struct Marking;
 
-    // Runs one event through the event boundary.
-    void Handle(const std::function<void()>& Operation);
+    // Runs one event through the event boundary; false when it failed and was undone.
+    bool Handle(const std::function<void()>& Operation);
 
-    // Listing and showing patients.
-    void FillForm();
+    // Listing and showing patients: the list holds the file's patients, or only the default
+    // patient, as for a file without patients.
+    enum class PatientSource { File, DefaultOnly };
+    void FillForm(PatientSource Source = PatientSource::File);
     void SelectPatient();
     void ShowPatient();
     void SetEditable(bool Flag);

@@ -1,5 +1,7 @@
 // Opening the editor, the patient list and showing the selected patient.
 #include "PatientEditorTest.h"
+#include "database/FileErrorNumbers.h"
+#include "support/FailingFileAccess.h"
 
 #include <filesystem>
 
@@ -163,6 +165,22 @@ TEST_F(PatientListTest, AFirstRecordThatCannotBeReadLeavesTheDefaultPatient) {
     ui.ExpectWarning("Error reading patient 1 from database file");
     Open();
     ExpectDefaultPatientAlone();
+}
+
+TEST_F(PatientListTest, AFileThatCannotBeOpenedLeavesTheDefaultPatientNotAHalfBuiltEditor) {
+    MakeClass();
+    FailingFileAccess files;
+    files.FailAlways(FailingFileAccess::Step::OpenForRead, FileErrorNumbers::PermissionDenied);
+    ui.Expect({.Text = "The file " + path + " could not be read or written: " +
+                       FileErrorNumbers::Describe(FileErrorNumbers::PermissionDenied) +
+                       " (error 70). The file may be incomplete.",
+               .Style = modCommon::StyleStopOk});
+    Open();
+    ExpectDefaultPatientAlone();
+    EXPECT_EQ(Controls().DifficultyList.Entries, (Names{"Low", "Medium", "High"}));
+    EXPECT_EQ(Controls().SSTab1.SelectedEntry, 0);
+    EXPECT_TRUE(Controls().CommentsFrame.Visible);
+    EXPECT_EQ(files.OpenFiles(), 0u);
 }
 
 TEST_F(PatientListTest, AStoredDifficultyWithoutAnEntrySelectsNoneAndIsKept) {
