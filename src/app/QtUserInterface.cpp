@@ -4,32 +4,47 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include <utility>
 #include <vector>
 
 namespace {
 
-// The button sets of the standard style values (low four bits), each button with its result code.
-using ButtonSet = std::vector<std::pair<QMessageBox::StandardButton, std::int16_t>>;
+// A button of a box with the code it answers.
+struct Choice {
+    QMessageBox::StandardButton Button;
+    std::int16_t Code;
+};
+
+// The buttons of a style's button set (its low four bits), in order, and the one the Esc key
+// (and the window frame) presses: the cancelling or most cautious one, so Esc never answers Yes.
+struct ButtonSet {
+    std::vector<Choice> Choices;
+    std::size_t Escape;
+};
 
 ButtonSet ButtonsOfStyle(std::int16_t Style) {
     using QMB = QMessageBox;
+    using namespace modCommon;
     switch (Style & 0x0F) {
     case 1:
-        return {{QMB::Ok, modCommon::ButtonOk}, {QMB::Cancel, modCommon::ButtonCancel}};
+        return {{{QMB::Ok, ButtonOk}, {QMB::Cancel, ButtonCancel}}, 1};
     case 2:
-        return {{QMB::Abort, 3}, {QMB::Retry, modCommon::ButtonRetry}, {QMB::Ignore, 5}};
+        return {{{QMB::Abort, ButtonAbort}, {QMB::Retry, ButtonRetry}, {QMB::Ignore, ButtonIgnore}},
+                0};
     case 3:
-        return {{QMB::Yes, modCommon::ButtonYes},
-                {QMB::No, modCommon::ButtonNo},
-                {QMB::Cancel, modCommon::ButtonCancel}};
+        return {{{QMB::Yes, ButtonYes}, {QMB::No, ButtonNo}, {QMB::Cancel, ButtonCancel}}, 2};
     case 4:
-        return {{QMB::Yes, modCommon::ButtonYes}, {QMB::No, modCommon::ButtonNo}};
+        return {{{QMB::Yes, ButtonYes}, {QMB::No, ButtonNo}}, 1};
     case 5:
-        return {{QMB::Retry, modCommon::ButtonRetry}, {QMB::Cancel, modCommon::ButtonCancel}};
+        return {{{QMB::Retry, ButtonRetry}, {QMB::Cancel, ButtonCancel}}, 1};
     default:
-        return {{QMB::Ok, modCommon::ButtonOk}};
+        return {{{QMB::Ok, ButtonOk}}, 0};
     }
+}
+
+// The default button, which the Enter key presses: the first unless the style names another.
+std::size_t DefaultOfStyle(std::int16_t Style, const ButtonSet& Buttons) {
+    const auto chosen = static_cast<std::size_t>((Style & 0x300) >> 8);
+    return chosen < Buttons.Choices.size() ? chosen : 0;
 }
 
 QMessageBox::Icon IconOfStyle(std::int16_t Style) {
@@ -56,17 +71,17 @@ std::int16_t QtUserInterface::MessageBox(const std::string& Text, std::int16_t S
     QMessageBox box(IconOfStyle(Style), caption, QString::fromStdString(Text),
                     QMessageBox::NoButton, QApplication::activeWindow());
     const ButtonSet buttons = ButtonsOfStyle(Style);
-    for (const auto& [button, code] : buttons) {
-        box.addButton(button);
+    std::vector<QPushButton*> shown;
+    for (const Choice& choice : buttons.Choices) {
+        shown.push_back(box.addButton(choice.Button));
     }
-    box.setDefaultButton(buttons.front().first);
+    box.setDefaultButton(shown[DefaultOfStyle(Style, buttons)]);
+    box.setEscapeButton(shown[buttons.Escape]);
     box.exec();
-    const QMessageBox::StandardButton pressed = box.standardButton(box.clickedButton());
-    for (const auto& [button, code] : buttons) {
-        if (button == pressed) {
-            return code;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (box.clickedButton() == shown[i]) {
+            return buttons.Choices[i].Code;
         }
     }
-    // Closed without a button (Esc on a box without a cancel role): the last, most cautious one.
-    return buttons.back().second;
+    return buttons.Choices[buttons.Escape].Code; // closed without a button
 }

@@ -4,7 +4,9 @@
 
 class QWidget;
 
-// Shows the core's message boxes as real Qt message boxes, modal over the active window.
+// Shows the core's message boxes as real Qt message boxes, modal over the active window: the
+// style's icon and buttons, its default button for the Enter key, and the cancelling or most
+// cautious button for the Esc key and the window frame.
 class QtUserInterface final : public modCommon::UserInterface {
 public:
     std::int16_t MessageBox(const std::string& Text, std::int16_t Style,

@@ -65,10 +65,12 @@ void AudiometerMainForm::mnuFileNewClick() {
         if (!TakesInput(m_State.Controls.mnuFileNew)) {
             return;
         }
+        // No is the default answer: Enter must not empty a database.
         if (modCommon::FileExists(path) &&
             modCommon::AskUser(
                 path + " already exists. Are you sure you wish to delete entire filing system?",
-                modCommon::StyleYesNo, modCommon::ApplicationTitle) != modCommon::ButtonYes) {
+                modCommon::StyleYesNo | modCommon::DefaultButton2,
+                modCommon::ApplicationTitle) != modCommon::ButtonYes) {
             return;
         }
         // The same file stays current, now empty; the patient in memory stays as it is.

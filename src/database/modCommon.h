@@ -21,10 +21,14 @@ inline constexpr std::int16_t StyleQuestionYesNo = 0x24;
 inline constexpr std::int16_t StyleStopOk = 0x10;
 inline constexpr std::int16_t StyleOkOnly = 0x00; // no icon
 inline constexpr std::int16_t StyleYesNo = 0x04;  // no icon
+// Added to a style: its second button is the default one, which the Enter key presses.
+inline constexpr std::int16_t DefaultButton2 = 0x100;
 
 inline constexpr std::int16_t ButtonOk = 1;
 inline constexpr std::int16_t ButtonCancel = 2;
+inline constexpr std::int16_t ButtonAbort = 3;
 inline constexpr std::int16_t ButtonRetry = 4;
+inline constexpr std::int16_t ButtonIgnore = 5;
 inline constexpr std::int16_t ButtonYes = 6;
 inline constexpr std::int16_t ButtonNo = 7;
 

@@ -55,7 +55,7 @@ protected:
     void ExpectNewQuestion(std::int16_t Answer) {
         ui.Expect({.Text = form.DatabasePath() +
                            " already exists. Are you sure you wish to delete entire filing system?",
-                   .Style = 0x04,
+                   .Style = 0x104, // Yes and No, No the default
                    .Title = "Orvik",
                    .Answer = Answer});
     }
