@@ -58,8 +58,13 @@ void AudiometerMainForm::optCh1TransducerClick(std::int16_t Index) {
         ConsoleVariables& variables = m_State.Variables;
         SpinnerRange& range = *m_State.Controls.UpDown1.Range;
         variables.Ch1Bone = Index == ConsoleOptions::Bone;
-        // The level on the dial stays as it is; only the spinner's limit changes.
         range.Maximum = variables.Ch1Bone ? BoneMaximumLevel : AirMaximumLevel;
+        // No bone vibrator gives more than its maximum: a higher level comes down to it, as the
+        // spinner would bring it.
+        if (variables.Ch1Bone &&
+            NumberText::ReadInt16(m_State.Controls.SignalLevelLabel.Caption) > BoneMaximumLevel) {
+            SetSignalLevel(NumberText::FormatInteger(BoneMaximumLevel));
+        }
         if (variables.Ch1Bone && NumberText::ReadInt16(m_State.Controls.lblTone1Frequency.Caption) >
                                      FrequencyDial::HighestBoneFrequency) {
             const std::string top = NumberText::FormatInteger(FrequencyDial::HighestBoneFrequency);

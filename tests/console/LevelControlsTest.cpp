@@ -99,15 +99,35 @@ TEST_F(LevelControlsTest, LevelsStepWithinTheirLimits) {
     }
 }
 
-TEST_F(LevelControlsTest, BoneLowersTheLimitButLeavesTheLevelOnTheDial) {
+TEST_F(LevelControlsTest, BoneLowersTheLimitAndPullsAHigherLevelDownToIt) {
+    struct Case {
+        int Ups; // from 30 in steps of 5
+        const char* Level;
+    };
+    for (const Case& c : {Case{14, "75"}, Case{18, "75"}, Case{9, "75"}, Case{8, "70"}}) {
+        AudiometerMainForm console(services);
+        for (int i = 0; i < c.Ups; ++i) {
+            console.UpDown1Click(Up);
+        }
+        console.optCh1TransducerClick(Bone);
+        EXPECT_EQ(console.Controls().SignalLevelLabel.Caption, c.Level) << c.Ups;
+        EXPECT_EQ(console.Controls().UpDown1.Range->Maximum, 75);
+    }
     ClickUpDown1(Up, 14); // 100
     form.optCh1TransducerClick(Bone);
-    EXPECT_EQ(Level1(), "100");
-    EXPECT_EQ(Controls().UpDown1.Range->Maximum, 75);
-    form.UpDown1Click(Up);
-    EXPECT_EQ(Level1(), "75");
     form.optCh1TransducerClick(Earphone);
     EXPECT_EQ(Controls().UpDown1.Range->Maximum, 120);
+    EXPECT_EQ(Level1(), "75") << "leaving bone does not give the level back";
+}
+
+TEST_F(LevelControlsTest, ALevelPulledDownByBoneIsFollowedByALinkedChannel2) {
+    form.optCh2SourceClick(ToneSource);
+    ClickUpDown1(Up, 12); // 90
+    form.chkCh1Ch2HLlinkClick(true);
+    EXPECT_EQ(Level2(), "90");
+    form.optCh1TransducerClick(Bone);
+    EXPECT_EQ(Level1(), "75");
+    EXPECT_EQ(Level2(), "75");
 }
 
 TEST_F(LevelControlsTest, Channel2TopsAt120WhateverItsTransducer) {
