@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev fonts-dejavu-core
+    qt6-base-dev fonts-dejavu-core nlohmann-json3-dev poppler-utils
     libgtest-dev libgmock-dev libbenchmark-dev
     "$@"
 )

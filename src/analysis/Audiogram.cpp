@@ -36,6 +36,12 @@ const TestPoint* AudiogramData::Find(std::int16_t Ear, Transducer Kind,
     return found == Points.end() ? nullptr : &*found;
 }
 
+bool MaskingNeeded(std::int16_t Ear, const Threshold& Unmasked,
+                   const std::optional<std::int16_t>& EarThreshold) {
+    const bool crossHeard = Unmasked.Level && Unmasked.SideHeard != Ear;
+    return Unmasked.Level != EarThreshold || crossHeard;
+}
+
 AudiogramData Audiogram(const Patient& Source, std::int16_t Step) {
     AudiogramData audiogram{Step, {}};
     for (const std::int16_t ear : {std::int16_t{0}, std::int16_t{1}}) {
@@ -48,8 +54,7 @@ AudiogramData Audiogram(const Patient& Source, std::int16_t Step) {
                                 EarThreshold(Source, ear, kind, frequency, Step),
                                 false,
                                 std::nullopt};
-                const bool crossHeard = point.Unmasked.Level && point.Unmasked.SideHeard != ear;
-                point.MaskingNeeded = point.Unmasked.Level != point.EarThreshold || crossHeard;
+                point.MaskingNeeded = MaskingNeeded(ear, point.Unmasked, point.EarThreshold);
                 if (point.MaskingNeeded) {
                     point.Masking = Masking(Source, ear, kind, frequency, Step);
                 }

@@ -37,6 +37,11 @@ std::optional<std::int16_t> EarThreshold(const Patient&, std::int16_t Ear, Trans
 Threshold Masked(const Patient&, std::int16_t Ear, Transducer, std::int16_t Frequency,
                  std::int16_t Step, Transducer NoiseTransducer, std::int16_t NoiseLevel);
 
+// Whether only masking finds the ear threshold of a test: the unmasked threshold differs from it,
+// or the unmasked answer came from the other ear.
+bool MaskingNeeded(std::int16_t Ear, const Threshold& Unmasked,
+                   const std::optional<std::int16_t>& EarThreshold);
+
 // Highest dial level of channel 1 for a transducer.
 std::int16_t MaximumLevel(Transducer);
 
