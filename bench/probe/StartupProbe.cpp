@@ -32,6 +32,8 @@ public:
 class ScratchServices final : public QtConsoleServices {
 public:
     std::string ProgramDirectory() override { return m_Directory.path().toStdString(); }
+    // The default database goes to the scratch directory, never to the user's data.
+    std::optional<std::string> EnvironmentVariable(const std::string&) override { return {}; }
 
 private:
     QTemporaryDir m_Directory;

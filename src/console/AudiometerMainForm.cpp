@@ -17,9 +17,10 @@ AudiometerMainForm::AudiometerMainForm(ConsoleServices& Services) : m_Services(S
     UpdateStimulusState(); // the first presentation is compared with the console at start-up
     m_State.CurrentPatient.SetCheckNumber(ProgramKey);
     m_State.Controls.Window.Caption = m_State.CurrentPatient.GetPatientName();
-    ChooseDefaultDatabase();
     // No patient is read: the console starts with the default patient.
-    Handle([this] { CreateMissingDatabase(); });
+    if (ChooseDefaultDatabase()) {
+        Handle([this] { CreateMissingDatabase(); });
+    }
 }
 
 void AudiometerMainForm::Handle(const std::function<void()>& Operation) {
@@ -39,13 +40,19 @@ bool AudiometerMainForm::RunThroughBoundary(const std::function<void()>& Operati
     return false;
 }
 
-void AudiometerMainForm::ChooseDefaultDatabase() {
+bool AudiometerMainForm::ChooseDefaultDatabase() {
     const std::string userDirectory = DatabaseLocation::UserDataDirectory(
         m_Services.EnvironmentVariable("XDG_DATA_HOME"), m_Services.EnvironmentVariable("HOME"));
-    m_State.DatabaseDirectory =
+    const DatabaseLocation::DefaultLocation location =
         DatabaseLocation::DefaultDirectory(m_Services.ProgramDirectory(), userDirectory);
+    m_State.DatabaseDirectory = location.Directory;
     m_State.DatabaseFileName = DatabaseLocation::DefaultFileName;
     m_State.DatabasePath = m_State.DatabaseDirectory + m_State.DatabaseFileName;
+    if (!location.Problem.empty()) {
+        modCommon::ShowWarning(location.Problem);
+        return false;
+    }
+    return true;
 }
 
 void AudiometerMainForm::CreateMissingDatabase() {

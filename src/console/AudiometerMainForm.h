@@ -136,8 +136,8 @@ private:
                              bool ToneDecision);
     void ObserveRelease(std::int16_t Channel);
 
-    // Start-up.
-    void ChooseDefaultDatabase();
+    // Start-up. False, after a warning, when the default database cannot be made where it goes.
+    bool ChooseDefaultDatabase();
     void CreateMissingDatabase();
 
     // Level controls and frequency dials.

@@ -53,17 +53,27 @@ std::string UserDataDirectory(const std::optional<std::string>& XdgDataHome,
     return {};
 }
 
-std::string DefaultDirectory(const std::string& ProgramDirectory,
-                             const std::string& UserDataDirectory) {
+DefaultLocation DefaultDirectory(const std::string& ProgramDirectory,
+                                 const std::string& UserDataDirectory) {
     const std::string programDirectory = WithSeparator(ProgramDirectory);
     std::error_code error;
     if (std::filesystem::is_regular_file(programDirectory + DefaultFileName, error) ||
-        IsWritableDirectory(programDirectory) || UserDataDirectory.empty()) {
-        return programDirectory;
+        UserDataDirectory.empty()) {
+        return {programDirectory, ""};
     }
-    // A directory that cannot be made shows up as a file error when the database is created.
-    std::filesystem::create_directories(UserDataDirectory, error);
-    return WithSeparator(UserDataDirectory);
+    const std::string directory = WithSeparator(UserDataDirectory);
+    if (std::filesystem::is_regular_file(directory + DefaultFileName, error)) {
+        return {directory, ""};
+    }
+    std::filesystem::create_directories(directory, error);
+    if (error || !IsWritableDirectory(directory)) {
+        const std::string reason = error ? error.message() : "it cannot be written to";
+        // Nothing is written anywhere else: the user chooses a file with Open or Save As.
+        return {directory, "The patient database cannot be created in " + directory + " (" +
+                               reason +
+                               "). Use File, Open or File, Save As to choose another file."};
+    }
+    return {directory, ""};
 }
 
 } // namespace DatabaseLocation

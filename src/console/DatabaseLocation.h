@@ -18,11 +18,19 @@ std::string WithSeparator(const std::string& Directory);
 std::string UserDataDirectory(const std::optional<std::string>& XdgDataHome,
                               const std::optional<std::string>& Home);
 
-// The directory of the default database, ending with a separator: the program's directory when
-// it already holds the default database or is writable, so that a portable copy keeps its data
-// beside it; otherwise the per-user data directory, created here, so that an installed program
-// works for every user. Without a per-user directory the program's directory stays the choice.
-std::string DefaultDirectory(const std::string& ProgramDirectory,
-                             const std::string& UserDataDirectory);
+// Where the default database goes. Problem is empty when Directory is there to be written to,
+// and otherwise says why the database cannot be made there.
+struct DefaultLocation {
+    std::string Directory; // ends with a separator
+    std::string Problem;
+};
+
+// The default database's directory: the program's directory when it already holds the default
+// database (a portable folder, or a file a tutor put there); otherwise the per-user data
+// directory, created here, so that a program run from a build folder or installed for every user
+// never writes beside itself. Without a per-user directory the program's directory stays the
+// choice.
+DefaultLocation DefaultDirectory(const std::string& ProgramDirectory,
+                                 const std::string& UserDataDirectory);
 
 } // namespace DatabaseLocation

@@ -12,6 +12,9 @@ class TestConsoleServices final : public QtConsoleServices {
 public:
     double Now() override { return m_Time; }
     std::string ProgramDirectory() override { return m_ProgramDirectory.Path().string(); }
+    // No per-user data directory, so the default database is made in the program's directory
+    // and the tester's own data is never touched.
+    std::optional<std::string> EnvironmentVariable(const std::string&) override { return {}; }
     bool ShowPatientEditor(Patient& CurrentPatient, const std::string& DatabasePath) override;
 
     void Advance(double Seconds) { m_Time += Seconds; }

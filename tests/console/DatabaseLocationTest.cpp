@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include <unistd.h>
 
@@ -46,45 +47,86 @@ protected:
     std::string Program() const { return WithSeparator(temp.File("program")); }
     std::string User() const { return WithSeparator(temp.File("user/orvik")); }
     bool UserDirectoryMade() const { return fs::exists(User()); }
+    void MakeProgramDirectory(bool WithDatabase) const {
+        fs::create_directory(Program());
+        if (WithDatabase) {
+            std::ofstream(Program() + DefaultFileName) << "database";
+        }
+    }
 
     TempDirectory temp;
 };
 
-TEST_F(DefaultDirectoryTest, AWritableProgramDirectoryIsTheChoice) {
-    fs::create_directory(Program());
-    EXPECT_EQ(DefaultDirectory(temp.File("program"), User()), Program());
+TEST_F(DefaultDirectoryTest, AProgramDirectoryHoldingTheDatabaseKeepsIt) {
+    MakeProgramDirectory(true);
+    const DefaultLocation location = DefaultDirectory(temp.File("program"), User());
+    EXPECT_EQ(location.Directory, Program());
+    EXPECT_EQ(location.Problem, "");
     EXPECT_FALSE(UserDirectoryMade());
 }
 
-TEST_F(DefaultDirectoryTest, WithoutAUsableProgramDirectoryTheUserDirectoryIsMade) {
-    EXPECT_EQ(DefaultDirectory(Program(), User()), User()); // the program directory is missing
-    EXPECT_TRUE(fs::is_directory(User()));
+TEST_F(DefaultDirectoryTest, AReadOnlyProgramDirectoryHoldingTheDatabaseKeepsIt) {
+    MakeProgramDirectory(true);
+    fs::permissions(Program(), fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_EQ(DefaultDirectory(Program(), User()).Directory, Program());
+    EXPECT_FALSE(UserDirectoryMade());
+    fs::permissions(Program(), fs::perms::owner_all);
+}
+
+TEST_F(DefaultDirectoryTest, WithoutTheDatabaseTheUserDirectoryIsMadeEvenBesideAWritableProgram) {
+    for (const bool programDirectoryExists : {true, false}) {
+        SCOPED_TRACE(programDirectoryExists ? "program directory" : "no program directory");
+        if (programDirectoryExists) {
+            MakeProgramDirectory(false);
+        }
+        const DefaultLocation location = DefaultDirectory(Program(), User());
+        EXPECT_EQ(location.Directory, User());
+        EXPECT_EQ(location.Problem, "");
+        EXPECT_TRUE(fs::is_directory(User()));
+        EXPECT_FALSE(fs::exists(Program() + DefaultFileName));
+        fs::remove_all(temp.File("user"));
+    }
 }
 
 TEST_F(DefaultDirectoryTest, WithoutAUserDirectoryTheProgramDirectoryStays) {
-    EXPECT_EQ(DefaultDirectory(Program(), ""), Program());
+    MakeProgramDirectory(false);
+    EXPECT_EQ(DefaultDirectory(Program(), "").Directory, Program());
 }
 
-TEST_F(DefaultDirectoryTest, AReadOnlyProgramDirectoryKeepsTheDatabaseItHolds) {
-    fs::create_directory(Program());
-    std::ofstream(Program() + DefaultFileName) << "database";
-    fs::permissions(Program(), fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_EQ(DefaultDirectory(Program(), User()), Program());
-    EXPECT_FALSE(UserDirectoryMade());
-    fs::permissions(Program(), fs::perms::owner_all);
+TEST_F(DefaultDirectoryTest, AUserDirectoryThatCannotBeMadeIsReportedAndNothingIsWritten) {
+    MakeProgramDirectory(false);
+    std::ofstream(temp.File("user")) << "a file where the data directory should go";
+    const DefaultLocation location = DefaultDirectory(Program(), User());
+    EXPECT_EQ(location.Directory, User());
+    EXPECT_TRUE(
+        location.Problem.starts_with("The patient database cannot be created in " + User() + " ("))
+        << location.Problem;
+    EXPECT_TRUE(
+        location.Problem.ends_with("). Use File, Open or File, Save As to choose another file."));
+    EXPECT_EQ(std::distance(fs::directory_iterator(Program()), fs::directory_iterator()), 0);
 }
 
-TEST_F(DefaultDirectoryTest, AReadOnlyProgramDirectoryWithoutTheDatabaseGivesTheUserDirectory) {
-    fs::create_directory(Program());
-    fs::permissions(Program(), fs::perms::owner_read | fs::perms::owner_exec);
-    const bool stillWritable = access(Program().c_str(), W_OK) == 0;
+TEST_F(DefaultDirectoryTest, AReadOnlyUserDirectoryIsReported) {
+    fs::create_directories(User());
+    fs::permissions(User(), fs::perms::owner_read | fs::perms::owner_exec);
+    const bool stillWritable = access(User().c_str(), W_OK) == 0;
     if (!stillWritable) {
-        EXPECT_EQ(DefaultDirectory(Program(), User()), User());
+        EXPECT_NE(DefaultDirectory(Program(), User()).Problem, "");
     }
-    fs::permissions(Program(), fs::perms::owner_all);
+    fs::permissions(User(), fs::perms::owner_all);
     if (stillWritable) {
         GTEST_SKIP() << "this user may write to any directory";
     }
+}
+
+TEST_F(DefaultDirectoryTest, AReadOnlyUserDirectoryHoldingTheDatabaseIsUsed) {
+    fs::create_directories(User());
+    std::ofstream(User() + DefaultFileName) << "database";
+    fs::permissions(User(), fs::perms::owner_read | fs::perms::owner_exec);
+    const DefaultLocation location = DefaultDirectory(Program(), User());
+    fs::permissions(User(), fs::perms::owner_all);
+    EXPECT_EQ(location.Directory, User());
+    EXPECT_EQ(location.Problem, "");
 }
 
 } // namespace

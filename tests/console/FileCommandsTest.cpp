@@ -2,6 +2,8 @@
 #include "support/FailingFileAccess.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <vector>
 
@@ -78,7 +80,17 @@ TEST_F(FileCommandsTest, StartUpCreatesTheDefaultDatabaseBesideTheProgramOnce) {
         << "nothing is read at start-up";
 }
 
-TEST_F(FileCommandsTest, WithoutAWritableProgramDirectoryTheDatabaseGoesToTheUserDirectory) {
+// The file a first start has always written: the default patient with the program's key.
+std::vector<std::byte> FirstStartBytes(const TempDirectory& Scratch) {
+    const std::string path = Scratch.File("reference.dat");
+    Patient patient;
+    patient.SetCheckNumber("MOLTA");
+    patient.WriteFileIndex(path);
+    patient.AddPatientToFile(path);
+    return TempDirectory::ReadBytes(path);
+}
+
+TEST_F(FileCommandsTest, WithoutTheDatabaseBesideTheProgramTheUserDirectoryGetsIt) {
     struct Case {
         const char* Name;
         const char* Variable;
@@ -86,17 +98,47 @@ TEST_F(FileCommandsTest, WithoutAWritableProgramDirectoryTheDatabaseGoesToTheUse
     };
     const std::string temp = programDirectory.Path().string();
     const Case cases[] = {
-        {"XDG_DATA_HOME", "XDG_DATA_HOME", temp + "/data/orvik/"},
-        {"HOME", "HOME", temp + "/data/.local/share/orvik/"},
+        {"XDG_DATA_HOME set", "XDG_DATA_HOME", temp + "/data/orvik/"},
+        {"XDG_DATA_HOME unset", "HOME", temp + "/data/.local/share/orvik/"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        FakeConsoleServices installed(temp + "/missing-program-directory");
+        TempDirectory program;
+        FakeConsoleServices installed(program.Path().string());
         installed.SetEnvironment(c.Variable, temp + "/data");
         const AudiometerMainForm console(installed);
         EXPECT_EQ(console.DatabaseDirectory(), c.Directory);
-        EXPECT_EQ(PatientNames(console.DatabasePath()), Names{"Default patient"});
+        EXPECT_EQ(TempDirectory::ReadBytes(console.DatabasePath()), FirstStartBytes(program));
+        EXPECT_FALSE(fs::exists(program.File("OrvikData.dat"))) << "nothing beside the program";
     }
+}
+
+TEST_F(FileCommandsTest, ADatabaseBesideTheProgramStaysTheDefault) {
+    MakeDatabase(DefaultDatabase(), {"Anna"});
+    const std::vector<std::byte> before = TempDirectory::ReadBytes(DefaultDatabase());
+    services.SetEnvironment("XDG_DATA_HOME", programDirectory.File("data"));
+    const AudiometerMainForm console(services);
+    EXPECT_EQ(console.DatabasePath(), DefaultDatabase());
+    EXPECT_EQ(TempDirectory::ReadBytes(DefaultDatabase()), before);
+    EXPECT_FALSE(fs::exists(programDirectory.File("data")));
+}
+
+TEST_F(FileCommandsTest, AUserDirectoryThatCannotBeMadeIsToldAndNothingIsWritten) {
+    TempDirectory program;
+    TempDirectory data;
+    std::ofstream(data.File("blocked")) << "a file where a directory should go";
+    FakeConsoleServices installed(program.Path().string());
+    installed.SetEnvironment("XDG_DATA_HOME", data.File("blocked"));
+    const std::string directory = data.File("blocked") + "/orvik/";
+    ui.Expect({.Text = "The patient database cannot be created in " + directory +
+                       " (Not a directory). Use File, Open or File, Save As to choose another "
+                       "file.",
+               .Style = modCommon::StyleExclamationOk});
+    const AudiometerMainForm console(installed);
+    EXPECT_EQ(console.DatabasePath(), directory + "OrvikData.dat");
+    EXPECT_EQ(Trimmed(console.Controls().Window.Caption), "Default patient");
+    EXPECT_EQ(std::distance(fs::directory_iterator(program.Path()), fs::directory_iterator()), 0);
+    EXPECT_TRUE(fs::is_regular_file(data.File("blocked")));
 }
 
 TEST_F(FileCommandsTest, NewAnsweredNoLeavesTheFileAlone) {
