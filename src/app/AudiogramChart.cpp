@@ -152,14 +152,13 @@ void AudiogramChart::paintEvent(QPaintEvent*) {
 
     painter.fillRect(g.Plot, isEnabled() ? Qt::white : palette().color(QPalette::Window));
     // The grid: levels every 10 dB, octaves solid, mid-octaves dashed.
-    painter.setPen(QPen(QColor(190, 190, 190), 1));
     for (int level = TopLevel; level <= BottomLevel; level += 10) {
         const double y = g.PointOf(LowestFrequency, level).y();
+        painter.setPen(QPen(QColor(190, 190, 190), level == 0 ? 2 : 1)); // 0 dB HL stands out
         painter.drawLine(QPointF(g.Plot.left(), y), QPointF(g.Plot.right(), y));
         painter.setPen(ink);
         painter.drawText(QRectF(0, y - line / 2, g.Plot.left() - line * 0.3, line),
                          Qt::AlignRight | Qt::AlignVCenter, QString::number(level));
-        painter.setPen(QPen(QColor(190, 190, 190), level == 0 ? 2 : 1));
     }
     for (const int frequency : OctaveFrequencies) {
         const double x = g.PointOf(frequency, TopLevel).x();

@@ -24,7 +24,7 @@ constexpr const char* ColumnProperty = "parameterColumn";
 PatientEditorDialog::PatientEditorDialog(Patient& CurrentPatient, const std::string& DatabasePath,
                                          QWidget* Parent)
     : QDialog(Parent), m_View(*this), m_Model(CurrentPatient, DatabasePath, *this),
-      m_Binder(*this) {
+      m_Binder(*this), m_Preview(*m_View.SSTab1, m_Model) {
     ConnectControls();
     ConnectParameterBoxes();
     Refresh();
@@ -69,6 +69,10 @@ void PatientEditorDialog::ConnectControls() {
         Run([&] { m_Model.txtCommentsChange(m_View.txtComments->toPlainText().toStdString()); });
     });
     connect(m_View.SSTab1, &QTabWidget::currentChanged, this, [this](int Page) {
+        if (m_Preview.IsPreviewPage(Page)) {
+            m_Preview.Refresh();
+            return;
+        }
         Run([&] { m_Model.SSTab1Click(static_cast<std::int16_t>(Page)); });
     });
     // Enter presses OK, also in the comments, where Ctrl+Enter types a line break.
@@ -127,6 +131,7 @@ template <typename Operation> void PatientEditorDialog::Run(Operation&& Event) {
 
 void PatientEditorDialog::Refresh() {
     m_Binder.Apply(m_Model.ListControls());
+    m_Preview.Refresh();
     if (const auto& request = m_Model.FocusRequest()) {
         if (auto* box = qobject_cast<QLineEdit*>(m_Binder.Find(request->Name, request->Index))) {
             box->setFocus(Qt::OtherFocusReason);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ControlBinder.h"
+#include "app/EditorPreview.h"
 #include "app/EditorView.h"
 #include "editor/EditorServices.h"
 #include "editor/frmPatient.h"
@@ -37,4 +38,5 @@ private:
     EditorView m_View;
     frmPatient m_Model;
     ControlBinder m_Binder;
+    EditorPreview m_Preview;
 };

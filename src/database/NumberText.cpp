@@ -2,6 +2,7 @@
 
 #include "patient/Int16Arithmetic.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <charconv>
@@ -92,6 +93,22 @@ double Read(std::string_view Text) {
     // is a period. Beyond the double range the result is an infinity or zero.
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
     return strtod_l(text.substr(0, length).c_str(), nullptr, cLocale);
+}
+
+bool IsNumber(std::string_view Text) {
+    const std::string text = WithoutBlanks(Text);
+    if (text.size() >= 2 && text[0] == '&') {
+        const char prefix = static_cast<char>(std::toupper(static_cast<unsigned char>(text[1])));
+        const int radix = prefix == 'H' ? 16 : prefix == 'O' ? 8 : 0;
+        const std::string digits = text.substr(2);
+        return radix != 0 && !digits.empty() &&
+               std::all_of(digits.begin(), digits.end(), [radix](char C) {
+                   const bool hex = std::isxdigit(static_cast<unsigned char>(C)) != 0;
+                   const int digit = IsDigit(C) ? C - '0' : std::toupper(C) - 'A' + 10;
+                   return hex && digit < radix;
+               });
+    }
+    return !text.empty() && DecimalPrefixLength(text) == text.size();
 }
 
 std::int16_t ToInt16(double Value) { return Int16Arithmetic::RoundHalfEven(Value); }

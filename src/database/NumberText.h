@@ -14,6 +14,10 @@ namespace NumberText {
 // without such a part reads as 0.
 double Read(std::string_view Text);
 
+// True when the whole text, blanks aside, is a number by the rules of Read: Read takes it at
+// face value, with nothing left over and nothing read as 0 for want of digits.
+bool IsNumber(std::string_view Text);
+
 // Rounds to the nearest 16-bit integer, an exact half going to the even neighbour; a value
 // outside the 16-bit range (or not a number) throws std::overflow_error.
 std::int16_t ToInt16(double Value);

@@ -26,6 +26,16 @@ TEST(NumberText, ReadsTheLongestLeadingNumber) {
     }
 }
 
+TEST(NumberText, TellsAWholeNumberFromATextReadOnlyInPart) {
+    for (const char* text : {"0", " 1 2 ", "-.25", "0.75", "1E-2", "+7", "&H1F", "&o17"}) {
+        EXPECT_TRUE(NumberText::IsNumber(text)) << '"' << text << '"';
+    }
+    for (const char* text :
+         {"", " ", "abc", "12abc", "-", ".", "1.5.3", "2e", "&H", "&o9", "&X12", "1,5", "4000 Hz"}) {
+        EXPECT_FALSE(NumberText::IsNumber(text)) << '"' << text << '"';
+    }
+}
+
 TEST(NumberText, ConvertsToSixteenBitsHalvesToEven) {
     EXPECT_EQ(NumberText::ReadInt16("0.5"), 0);
     EXPECT_EQ(NumberText::ReadInt16("1.5"), 2);

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "analysis/Expected.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class AudiogramChart;
+class MaskingFunctionPlot;
+class QComboBox;
+class QLabel;
+class QTableWidget;
+
+// What the patient should show a careful tester: the expected audiogram, a table of its values
+// marking where masking is needed and how wide the plateau is, and the masking function of one
+// chosen test. When the values cannot be read, everything greys and a line says why.
+class PreviewPage final : public QWidget {
+    Q_OBJECT
+public:
+    explicit PreviewPage(QWidget* Parent = nullptr);
+
+    void ShowPatient(const Patient& Subject);
+    void ShowProblem(const QString& Problem);
+
+    // The audiogram shown last, greyed or not.
+    const std::optional<Expected::AudiogramData>& Audiogram() const { return m_Audiogram; }
+    // The test whose masking function is plotted.
+    void ChooseTest(std::int16_t Ear, Expected::Transducer Kind, std::int16_t Frequency);
+
+private:
+    QWidget* MakeChartColumn();
+    QWidget* MakeMaskingColumn();
+    void FillTable();
+    void FillFrequencies();
+    void ShowChart();
+    void ShowChosenFunction();
+    std::int16_t ChosenEar() const;
+    Expected::Transducer ChosenTransducer() const;
+    std::int16_t ChosenFrequency() const;
+
+    QLabel* m_Problem;
+    QWidget* m_Content;
+    AudiogramChart* m_Chart;
+    QComboBox* m_AirTransducer;
+    QComboBox* m_Ear;
+    QComboBox* m_Transducer;
+    QComboBox* m_Frequency;
+    MaskingFunctionPlot* m_Plot;
+    QLabel* m_Summary;
+    QTableWidget* m_Table;
+    std::optional<Patient> m_Patient;
+    std::optional<Expected::AudiogramData> m_Audiogram;
+};

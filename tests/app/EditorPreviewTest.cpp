@@ -1,0 +1,157 @@
+// The editor's Preview tab: shown only with the parameters, drawn from the boxes as they stand,
+// greyed with the reason when a box holds no valid value.
+#include "analysis/Expected.h"
+#include "app/AudiogramChart.h"
+#include "app/PatientEditorDialog.h"
+#include "app/PreviewPage.h"
+#include "support/ScriptedUserInterface.h"
+#include "support/TempDirectory.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using Expected::Transducer;
+
+constexpr int PreviewTab = 6; // after the six pages
+
+void TypeInto(QLineEdit* Box, const QString& Text) {
+    Box->setFocus();
+    Box->selectAll();
+    QTest::keyClicks(Box, Text);
+}
+
+// A database of two patients, the second protected by "SECRET".
+std::string WriteTwoPatients(const std::string& Path) {
+    Patient first;
+    first.WriteFileIndex(Path);
+    first.AddPatientToFile(Path);
+    Patient second;
+    second.SetPatientName("Protected One");
+    second.SetProtected(true);
+    second.SetCheckNumber("SECRET");
+    second.AddPatientToFile(Path);
+    return Path;
+}
+
+// An editor opened on that database.
+class EditorPreviewTest : public ::testing::Test {
+protected:
+    EditorPreviewTest() { editor.show(); }
+
+    QTabWidget* Tabs() { return editor.findChild<QTabWidget*>("SSTab1"); }
+    PreviewPage* Page() { return editor.findChild<PreviewPage*>("PreviewPage"); }
+    QLineEdit* Box(const char* Name) { return editor.findChild<QLineEdit*>(Name); }
+    void ShowPreview() {
+        Tabs()->setCurrentIndex(PreviewTab);
+        QApplication::processEvents();
+    }
+    const Expected::TestPoint& Point(std::int16_t Ear, Transducer Kind, std::int16_t Frequency) {
+        const Expected::TestPoint* point = Page()->Audiogram()->Find(Ear, Kind, Frequency);
+        EXPECT_NE(point, nullptr);
+        return *point;
+    }
+
+    ScriptedUserInterface ui;
+    TempDirectory directory;
+    std::string database = WriteTwoPatients(directory.File("patients.dat"));
+    Patient current;
+    PatientEditorDialog editor{current, database};
+};
+
+TEST_F(EditorPreviewTest, ShownOnlyWhileTheParametersAre) {
+    ASSERT_EQ(Tabs()->count(), PreviewTab + 1);
+    EXPECT_EQ(Tabs()->tabText(PreviewTab), "Preview");
+    EXPECT_TRUE(Tabs()->isTabVisible(PreviewTab));
+
+    auto* list = editor.findChild<QComboBox*>("PatientList");
+    list->setCurrentIndex(1);
+    emit list->activated(1);
+    EXPECT_FALSE(Tabs()->isTabVisible(PreviewTab));
+
+    TypeInto(editor.findChild<QLineEdit*>("PasswordText"), "secret");
+    editor.findChild<QAbstractButton*>("cmdEnterPassword")->click();
+    EXPECT_TRUE(Tabs()->isTabVisible(PreviewTab));
+}
+
+TEST_F(EditorPreviewTest, ShowsWhatTheBoxesDescribeAndLeavesTheModelOnItsPage) {
+    Tabs()->setCurrentIndex(1);
+    TypeInto(Box("txtLeftThreshold_2"), "40");
+    ShowPreview();
+    EXPECT_EQ(Tabs()->currentIndex(), PreviewTab);
+    EXPECT_EQ(editor.Model().Controls().SSTab1.SelectedEntry, 1); // "Thresholds"
+    ASSERT_TRUE(Page()->Audiogram().has_value());
+    EXPECT_EQ(Point(0, Transducer::Earphone, 1000).EarThreshold, 45);
+    EXPECT_EQ(Point(0, Transducer::Earphone, 500).EarThreshold, 15);
+    // Elsewhere the default patient hears right bone tones on the left.
+    EXPECT_FALSE(Point(1, Transducer::Bone, 1000).MaskingNeeded);
+    EXPECT_TRUE(Point(1, Transducer::Bone, 2000).MaskingNeeded);
+    auto* table = editor.findChild<QTableWidget*>("PreviewTable");
+    EXPECT_EQ(table->item(9, 2)->text(), "45"); // left earphone, 1000 Hz
+    EXPECT_EQ(table->item(6, 3)->text(), "35"); // right bone at 2000 Hz: ear threshold
+    EXPECT_EQ(table->item(7, 3)->text(), "25 (L)");
+    EXPECT_EQ(table->item(8, 3)->text(), "20"); // plateau width
+    EXPECT_EQ(table->item(8, 2)->text(), "");
+    // The plot opens on the first test that needs masking: the left bone at 1000 Hz now. Across
+    // the head's 10 dB the right cochlea is as good as the left, and together they answer 5 dB
+    // below either alone.
+    EXPECT_EQ(editor.findChild<QComboBox*>("PreviewEar")->currentText(), "Left");
+    EXPECT_EQ(editor.findChild<QLabel*>("PreviewSummary")->text(),
+              "Ear threshold 45, unmasked 40 heard by the other ear. Masking needed: minimum "
+              "masking 25 dB, over-masking 65 dB, plateau 40 dB.");
+
+    Tabs()->setCurrentIndex(1);
+    TypeInto(Box("txtLeftThreshold_2"), "50");
+    ShowPreview();
+    EXPECT_EQ(Point(0, Transducer::Earphone, 1000).EarThreshold, 55);
+}
+
+TEST_F(EditorPreviewTest, GreysWithTheReasonWhileABoxHoldsNoValidValue) {
+    Tabs()->setCurrentIndex(1);
+    TypeInto(Box("txtLeftThreshold_2"), "130");
+    ShowPreview();
+    auto* problem = editor.findChild<QLabel*>("PreviewProblem");
+    EXPECT_TRUE(problem->isVisible());
+    EXPECT_TRUE(
+        problem->text().contains("Left threshold at 1000 Hz must be a number between -10 and 120"));
+    EXPECT_FALSE(editor.findChild<AudiogramChart*>("AudiogramChart")->isEnabled());
+    EXPECT_FALSE(editor.findChild<QTableWidget*>("PreviewTable")->isEnabled());
+
+    Tabs()->setCurrentIndex(1);
+    TypeInto(Box("txtLeftThreshold_2"), "12abc");
+    ShowPreview();
+    EXPECT_TRUE(problem->text().contains("\"12abc\" is not a number"));
+
+    Tabs()->setCurrentIndex(1);
+    TypeInto(Box("txtLeftThreshold_2"), "20");
+    ShowPreview();
+    EXPECT_FALSE(problem->isVisible());
+    EXPECT_TRUE(editor.findChild<AudiogramChart*>("AudiogramChart")->isEnabled());
+    EXPECT_EQ(Point(0, Transducer::Earphone, 1000).EarThreshold, 25);
+}
+
+TEST_F(EditorPreviewTest, ATableCellChoosesTheMaskingFunction) {
+    ShowPreview();
+    auto* table = editor.findChild<QTableWidget*>("PreviewTable");
+    // Opens on the first test that needs masking: the right bone at 250 Hz.
+    EXPECT_EQ(editor.findChild<QComboBox*>("PreviewTransducer")->currentText(), "Bone");
+    EXPECT_EQ(editor.findChild<QComboBox*>("PreviewFrequency")->currentText(), "250");
+    emit table->cellClicked(9, 7); // left earphone, 8000 Hz
+    EXPECT_EQ(editor.findChild<QComboBox*>("PreviewEar")->currentText(), "Left");
+    EXPECT_EQ(editor.findChild<QComboBox*>("PreviewTransducer")->currentText(), "Earphone");
+    EXPECT_EQ(editor.findChild<QComboBox*>("PreviewFrequency")->currentText(), "8000");
+    EXPECT_TRUE(editor.findChild<QLabel*>("PreviewSummary")->text().contains("No masking needed"));
+}
+
+} // namespace
