@@ -49,6 +49,12 @@ QtConsoleServices::QtConsoleServices() {
 
 std::int16_t QtConsoleServices::ShowOpenDialog(std::string& FileName, std::string& Directory,
                                                const std::string& Extension) {
+    if (m_NextOpenAnswer) {
+        FileName = modCommon::FileNamePart(*m_NextOpenAnswer);
+        Directory = modCommon::DirectoryPart(*m_NextOpenAnswer);
+        m_NextOpenAnswer.reset();
+        return 0;
+    }
     return RunFileDialog(QFileDialog::AcceptOpen, FileName, Directory, Extension);
 }
 

@@ -6,6 +6,9 @@
 #include <QObject>
 #include <QTimer>
 
+#include <optional>
+#include <string>
+
 // The console's services on Qt: file dialogs, a monotonic clock, the 25 ms response timer, the
 // modal dialogs and the program's directory. Dialogs open over the active window.
 class QtConsoleServices : public QObject, public ConsoleServices {
@@ -24,6 +27,10 @@ public:
     void EndProgram() override;
     std::string ProgramDirectory() override;
 
+    // The next open dialog is not shown but answered with Path, as if the user had chosen it:
+    // a file named on the command line is opened exactly as File, Open opens one.
+    void AnswerNextOpenDialog(const std::string& Path) { m_NextOpenAnswer = Path; }
+
     bool ResponseTimerActive() const { return m_ResponseTimer.isActive(); }
 
 signals:
@@ -31,6 +38,7 @@ signals:
     void responseTimerTick();
 
 private:
+    std::optional<std::string> m_NextOpenAnswer;
     QElapsedTimer m_Clock;
     QTimer m_ResponseTimer;
 };

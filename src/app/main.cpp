@@ -1,21 +1,52 @@
 #include "app/ApplicationIcon.h"
+#include "app/CommandLine.h"
+#include "app/DisplayCheck.h"
 #include "app/MainWindow.h"
 #include "app/QtConsoleServices.h"
 #include "app/QtUserInterface.h"
 
 #include <QApplication>
+#include <QFileInfo>
+
+#include <cstdio>
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QString(modCommon::ApplicationTitle));
+    QApplication::setApplicationName(QString(modCommon::ApplicationTitle).toLower());
     QApplication::setApplicationDisplayName(QString(modCommon::ApplicationTitle));
     QApplication::setApplicationVersion(ORVIK_VERSION);
+    if (const std::optional<int> answered = CommandLine::AnswerWithoutWindow(argc, argv)) {
+        return *answered;
+    }
+    const std::string missing =
+        DisplayCheck::MissingDisplay(DisplayCheck::CurrentEnvironment(argc, argv));
+    if (!missing.empty()) {
+        std::fprintf(stderr, "orvik: %s\n", missing.c_str());
+        return 1;
+    }
+
+    qInstallMessageHandler(DisplayCheck::EndOnPlatformFailure);
+    QApplication app(argc, argv);
+    qInstallMessageHandler(nullptr);
+    const std::optional<CommandLine::Options> options =
+        CommandLine::Parse(QApplication::arguments());
+    if (!options) {
+        return CommandLine::BadArguments;
+    }
+    // The open dialog accepts only a file that is there; so does the command line.
+    if (!options->DatabaseFile.isEmpty() && !QFileInfo(options->DatabaseFile).isFile()) {
+        std::fprintf(stderr, "orvik: %s: no such file\n", qPrintable(options->DatabaseFile));
+        return 1;
+    }
     QApplication::setWindowIcon(QIcon(ApplicationIcon(64)));
 
     QtUserInterface messageBoxes;
     modCommon::SetUserInterface(&messageBoxes);
     QtConsoleServices services;
     MainWindow window(services);
+    if (!options->DatabaseFile.isEmpty()) {
+        services.AnswerNextOpenDialog(options->DatabaseFile.toStdString());
+        window.View().mnuFileOPen->trigger();
+    }
     window.show();
     const int result = QApplication::exec();
     modCommon::SetUserInterface(nullptr);
