@@ -3,6 +3,7 @@
 
 #include "console/DatabaseLocation.h"
 #include "console/EventBoundary.h"
+#include "database/DatabaseCreation.h"
 #include "database/modCommon.h"
 
 namespace {
@@ -56,10 +57,9 @@ bool AudiometerMainForm::ChooseDefaultDatabase() {
 }
 
 void AudiometerMainForm::CreateMissingDatabase() {
-    if (modCommon::FileExists(m_State.DatabasePath)) {
-        return;
+    // Only a file that is certainly not there is created, and never over one that another
+    // program made meanwhile. Failures are put to the user by the database operations.
+    if (modCommon::LookUpFile(m_State.DatabasePath) == modCommon::FileLookup::Absent) {
+        DatabaseCreation::CreateIfAbsent(m_State.DatabasePath, m_State.CurrentPatient);
     }
-    // Failures are put to the user by the database operations themselves.
-    m_State.CurrentPatient.WriteFileIndex(m_State.DatabasePath);
-    m_State.CurrentPatient.AddPatientToFile(m_State.DatabasePath);
 }

@@ -2,8 +2,7 @@
 // editor, the About box and the end of the program.
 #include "console/AudiometerMainForm.h"
 #include "console/DatabaseLocation.h"
-#include "database/DeletedPatient.h"
-#include "database/NumberText.h"
+#include "database/DatabaseCreation.h"
 #include "database/modCommon.h"
 
 #include <algorithm>
@@ -19,42 +18,11 @@ std::string ToUpper(std::string Text) {
     return Text;
 }
 
-std::string WithoutTrailingBlanks(std::string Text) {
-    Text.erase(Text.find_last_not_of(' ') + 1);
-    return Text;
-}
-
 // Two paths that name the same file, in any letter case or by any other spelling that leads to
 // it (a dot directory, a link); copying a database onto itself would empty it.
 bool SameFile(const std::string& A, const std::string& B) {
     std::error_code error;
     return ToUpper(A) == ToUpper(B) || std::filesystem::equivalent(A, B, error);
-}
-
-std::string PatientMessage(const char* Action, std::int16_t PatientNumber) {
-    return std::string("Error ") + Action + " patient " + NumberText::FormatInteger(PatientNumber) +
-           " from database file";
-}
-
-// Fills the empty database Target with the live patients of Source, renumbered consecutively.
-// The copies pass through a patient of their own, so the patient under test stays as it is.
-// False, after a warning, when a patient cannot be read or written.
-bool CopyLivePatients(const std::string& Source, const std::string& Target) {
-    Patient copy;
-    const std::int16_t count =
-        modCommon::FileExists(Source) ? copy.GetNumberOfPatients(Source) : std::int16_t{0};
-    for (std::int16_t number = 1; number <= count; ++number) {
-        if (copy.ReadPatientFromFile(Source, number) != 0) {
-            modCommon::ShowWarning(PatientMessage("reading", number));
-            return false;
-        }
-        if (WithoutTrailingBlanks(copy.GetPatientName()) != DeletedPatientName &&
-            copy.AddPatientToFile(Target) != 0) {
-            modCommon::ShowWarning(PatientMessage("writing", number));
-            return false;
-        }
-    }
-    return true;
 }
 
 } // namespace
@@ -65,8 +33,12 @@ void AudiometerMainForm::mnuFileNewClick() {
         if (!TakesInput(m_State.Controls.mnuFileNew)) {
             return;
         }
+        const modCommon::FileLookup found = modCommon::LookUpFile(path);
+        if (found == modCommon::FileLookup::Unknown) {
+            return;
+        }
         // No is the default answer: Enter must not empty a database.
-        if (modCommon::FileExists(path) &&
+        if (found == modCommon::FileLookup::Present &&
             modCommon::AskUser(
                 path + " already exists. Are you sure you wish to delete entire filing system?",
                 modCommon::StyleYesNo | modCommon::DefaultButton2,
@@ -112,9 +84,11 @@ void AudiometerMainForm::mnuFileSaveAsClick() {
             modCommon::ShowWarning("Cannot over-write current database file");
             return;
         }
-        m_State.CurrentPatient.WriteFileIndex(target);
-        if (!CopyLivePatients(m_State.DatabasePath, target)) {
-            return; // the old file stays current; the new one keeps what was copied
+        // The copy becomes current only when it holds every live patient; one holding all that
+        // could be read stays beside it for the user to open.
+        if (DatabaseCreation::CopyLivePatients(m_State.DatabasePath, target) !=
+            DatabaseCreation::CopyResult::AllCopied) {
+            return;
         }
         m_State.DatabaseFileName = fileName;
         m_State.DatabaseDirectory = directory;

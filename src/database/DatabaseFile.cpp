@@ -3,8 +3,6 @@
 #include "database/modCommon.h"
 
 #include <array>
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 namespace DatabaseFile {
@@ -42,14 +40,15 @@ void FailDamagedIndex() {
     throw OperationFailed{};
 }
 
-void OpenFileForRead(FileSteps& Steps) {
+void OpenFileForRead(FileSteps& Steps, FileAccess::LockKind Lock) {
     const std::string& file = Steps.Path();
-    std::error_code error;
-    if (file.empty() || !std::filesystem::is_regular_file(file, error)) {
+    FileAccess::FileFacts facts;
+    if (file.empty() || !Steps.LookUp(facts) || facts.Kind != FileAccess::FileKind::RegularFile) {
         modCommon::AskUser("Unable to locate file [" + file + "]", modCommon::StyleStopOk,
                            modCommon::ApplicationTitle);
         throw OperationFailed{};
     }
+    Steps.Lock(Lock);
     Steps.OpenForRead();
 }
 
@@ -90,15 +89,16 @@ FileFront ReadFront(FileSteps& Steps) {
 void ReadFileSettings(const std::string& File, SettingsBlock& Settings, std::int16_t& Failed) {
     Failed = RunOperation([&] {
         FileSteps steps(File);
-        OpenFileForRead(steps);
+        OpenFileForRead(steps, FileAccess::LockKind::Shared);
         Settings = ReadFront(steps).Settings;
         steps.Close();
         return Success;
     });
 }
 
-PatientLocation LocatePatient(FileSteps& Steps, std::int16_t PatientNumber) {
-    OpenFileForRead(Steps);
+PatientLocation LocatePatient(FileSteps& Steps, std::int16_t PatientNumber,
+                              FileAccess::LockKind Lock) {
+    OpenFileForRead(Steps, Lock);
     const FileFront front = ReadFront(Steps);
     const std::int32_t indexPosition = front.Header.IndexPosition;
     ExpectTagAt(Steps, indexPosition, IndexTag);

@@ -27,9 +27,10 @@ template <typename Body> std::int16_t RunOperation(Body&& Operation) {
 // Reports a damaged file index and ends the operation.
 [[noreturn]] void FailDamagedIndex();
 
-// Opens the file of Steps for reading once a look-up finds it as a regular file. A file that is
-// not there is reported ("Unable to locate file [...]", stop icon) and ends the operation.
-void OpenFileForRead(FileSteps& Steps);
+// Opens the file of Steps for reading once a look-up finds it as a regular file, after taking the
+// lock Lock on it for the rest of the operation. A file that is not there is reported ("Unable to
+// locate file [...]", stop icon) and ends the operation.
+void OpenFileForRead(FileSteps& Steps, FileAccess::LockKind Lock);
 
 // Reads Bytes at a 1-based Position. A position below 1, or a read the user skipped, leaves
 // nothing to trust: the index is damaged.
@@ -61,8 +62,10 @@ struct PatientLocation {
     std::int64_t EntryPosition;
 };
 
-// Opens the file of Steps and finds the index entry of PatientNumber after checking the front,
-// the index tag, the number and the consistency of the index. The file stays open for reading.
-PatientLocation LocatePatient(FileSteps& Steps, std::int16_t PatientNumber);
+// Opens the file of Steps with the lock Lock and finds the index entry of PatientNumber after
+// checking the front, the index tag, the number and the consistency of the index. The file stays
+// open for reading.
+PatientLocation LocatePatient(FileSteps& Steps, std::int16_t PatientNumber,
+                              FileAccess::LockKind Lock);
 
 } // namespace DatabaseFile

@@ -54,7 +54,7 @@ std::int16_t Patient::AddPatientToFile(const std::string& File) const {
     }
     return RunOperation([&] {
         FileSteps steps(File);
-        OpenFileForRead(steps);
+        OpenFileForRead(steps, FileAccess::LockKind::Exclusive);
         FileFront front = ReadFront(steps);
         ExpectTagAt(steps, front.Header.IndexPosition, IndexTag);
         if (front.Settings.PatientCount >= IndexCapacity) {

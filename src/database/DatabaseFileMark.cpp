@@ -33,7 +33,8 @@ std::optional<std::int16_t> Undeleted(std::int16_t RecordLength) {
 std::int16_t MarkPatient(const std::string& File, std::int16_t PatientNumber, Marking Mark) {
     return RunOperation([&] {
         FileSteps steps(File);
-        const PatientLocation location = LocatePatient(steps, PatientNumber);
+        const PatientLocation location =
+            LocatePatient(steps, PatientNumber, FileAccess::LockKind::Exclusive);
         const std::optional<std::int16_t> length = Mark(location.Entry.RecordLength);
         steps.Close();
         if (!length) {

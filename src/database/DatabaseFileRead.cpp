@@ -23,7 +23,8 @@ std::int16_t Patient::GetNumberOfPatients(const std::string& File) const {
 std::int16_t Patient::ReadPatientFromFile(const std::string& File, std::int16_t PatientNumber) {
     return RunOperation([&] {
         FileSteps steps(File);
-        const PatientLocation location = LocatePatient(steps, PatientNumber);
+        const PatientLocation location =
+            LocatePatient(steps, PatientNumber, FileAccess::LockKind::Shared);
         if (location.Entry.RecordLength <= 0) {
             SetPatientName(DeletedPatientName);
             steps.Close();

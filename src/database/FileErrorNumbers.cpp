@@ -18,6 +18,7 @@ constexpr std::array Descriptions{
     Description{BadFileMode, "bad file mode"},
     Description{FileAlreadyOpen, "file already open"},
     Description{DeviceIoError, "device input/output error"},
+    Description{FileAlreadyExists, "file already exists"},
     Description{DiskFull, "disk full"},
     Description{InputPastEndOfFile, "input past end of file"},
     Description{BadFileName, "bad file name"},

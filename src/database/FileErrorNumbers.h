@@ -13,6 +13,7 @@ inline constexpr std::int16_t FileNotFound = 53;
 inline constexpr std::int16_t BadFileMode = 54;
 inline constexpr std::int16_t FileAlreadyOpen = 55;
 inline constexpr std::int16_t DeviceIoError = 57;
+inline constexpr std::int16_t FileAlreadyExists = 58;
 inline constexpr std::int16_t DiskFull = 61;
 inline constexpr std::int16_t InputPastEndOfFile = 62;
 inline constexpr std::int16_t BadFileName = 64;

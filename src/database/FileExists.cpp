@@ -1,5 +1,8 @@
 #include "database/modCommon.h"
 
+#include "database/FileAccess.h"
+#include "database/FileSteps.h"
+
 #include <filesystem>
 #include <string_view>
 #include <system_error>
@@ -46,9 +49,10 @@ bool MatchesPattern(std::string_view Name, std::string_view Pattern) {
     return pattern == Pattern.size();
 }
 
-bool IsRegularFile(const fs::path& Path) {
-    std::error_code error;
-    return fs::is_regular_file(Path, error);
+bool IsRegularFile(const std::string& Path) {
+    FileAccess::FileFacts facts;
+    return InstalledFileAccess().LookUp(Path, facts) == 0 &&
+           facts.Kind == FileAccess::FileKind::RegularFile;
 }
 
 bool AnyFileMatches(const std::string& Path) {
@@ -58,7 +62,7 @@ bool AnyFileMatches(const std::string& Path) {
     fs::directory_iterator entries(directory.empty() ? fs::path(".") : fs::path(directory), error);
     for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
         const std::string name = entries->path().filename().string();
-        if (MatchesPattern(name, pattern) && IsRegularFile(entries->path())) {
+        if (MatchesPattern(name, pattern) && IsRegularFile(entries->path().string())) {
             return true;
         }
     }
@@ -75,6 +79,19 @@ bool FileExists(const std::string& Path) {
         return AnyFileMatches(Path);
     }
     return IsRegularFile(Path);
+}
+
+FileLookup LookUpFile(const std::string& Path) {
+    FileSteps steps(Path);
+    FileAccess::FileFacts facts;
+    try {
+        if (!steps.LookUp(facts)) {
+            return FileLookup::Unknown;
+        }
+    } catch (const OperationFailed&) {
+        return FileLookup::Unknown;
+    }
+    return facts.Kind == FileAccess::FileKind::Missing ? FileLookup::Absent : FileLookup::Present;
 }
 
 } // namespace modCommon

@@ -80,8 +80,7 @@ void frmPatient::MarkSelectedPatient(const Marking& How) {
             return;
         }
         // Fails when the file changed meanwhile; the rebuilt list then shows what it holds.
-        if ((m_State.EditorPatient.*How.Mark)(m_DatabasePath,
-                                              static_cast<std::int16_t>(entry + 1)) != 0) {
+        if ((m_State.EditorPatient.*How.Mark)(m_DatabasePath, PatientNumber(entry)) != 0) {
             modCommon::ShowWarning("Error deleting patient from file");
         }
         FillForm();

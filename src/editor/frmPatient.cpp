@@ -2,9 +2,9 @@
 #include "editor/frmPatient.h"
 
 #include "console/EventBoundary.h"
+#include "database/DeletedPatient.h"
 #include "database/NumberText.h"
 #include "database/modCommon.h"
-#include "database/DeletedPatient.h"
 #include "editor/EditorText.h"
 #include "patient/Utf8Text.h"
 
@@ -46,23 +46,25 @@ void frmPatient::FillForm(PatientSource Source) {
     controls.cmdSavePatient.Enabled = false;
     std::vector<std::string>& entries = controls.PatientList.Entries;
     entries.clear();
+    m_State.PatientNumbers.clear();
     patient = Patient();
 
     // A missing file has no patients; it is not an error to report here.
     const std::int16_t fileCount =
-        Source == PatientSource::File && modCommon::FileExists(m_DatabasePath)
+        Source == PatientSource::File &&
+                modCommon::LookUpFile(m_DatabasePath) == modCommon::FileLookup::Present
             ? patient.GetNumberOfPatients(m_DatabasePath)
             : std::int16_t{0};
     for (std::int16_t number = 1; number <= fileCount; ++number) {
         if (patient.ReadPatientFromFile(m_DatabasePath, number) != 0) {
-            // The patients listed so far stay available; those behind this one cannot be reached.
+            // Passed over, so that the patients behind it can still be reached and saved.
             modCommon::ShowWarning("Error reading patient " + NumberText::FormatInteger(number) +
                                    " from database file");
-            break;
+            continue;
         }
         entries.push_back(EditorText::Trimmed(patient.GetPatientName()));
+        m_State.PatientNumbers.push_back(number);
     }
-    m_State.RecordCount = static_cast<std::int16_t>(entries.size());
     if (entries.empty()) {
         patient = Patient(); // a failed read may have filled it in part
         entries.push_back(EditorText::Trimmed(patient.GetPatientName()));
@@ -84,10 +86,11 @@ void frmPatient::ShowPatient() {
     PatientEditorControls& controls = m_State.Controls;
     Patient& patient = m_State.EditorPatient;
     const std::int16_t entry = controls.PatientList.SelectedEntry;
-    const std::int16_t number = static_cast<std::int16_t>(entry + 1);
+    const bool withRecord = entry < RecordCount();
+    const std::int16_t number = withRecord ? PatientNumber(entry) : std::int16_t{1};
     controls.PatientIndexLabel.Caption = NumberText::FormatInteger(number);
     // The default entry of a file without readable patients is shown as it is, without a read.
-    if (entry < m_State.RecordCount && patient.ReadPatientFromFile(m_DatabasePath, number) != 0) {
+    if (withRecord && patient.ReadPatientFromFile(m_DatabasePath, number) != 0) {
         modCommon::ShowWarning("Error reading patient " + NumberText::FormatInteger(number) +
                                " from file " + m_DatabasePath);
     }
@@ -115,8 +118,7 @@ void frmPatient::SetEditable(bool Flag) {
     const ControlState& list = controls.PatientList;
     const bool deleted = list.Caption == DeletedPatientName;
     // The default entry of a file without readable patients has no record to delete or undelete.
-    const bool withoutRecord =
-        list.SelectedEntry != NoIndex && list.SelectedEntry >= m_State.RecordCount;
+    const bool withoutRecord = list.SelectedEntry != NoIndex && list.SelectedEntry >= RecordCount();
     controls.cmdSavePatient.Enabled = Flag;
     controls.cmdUnDeletePatient.Enabled = Flag && deleted && !withoutRecord;
     controls.cmdDeletePatient.Enabled = Flag && !deleted && !withoutRecord;

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 // The patient editor: lists the patients of the current database file, shows the selected one on
 // six pages, keeps a protected patient's parameters hidden until its password is entered, saves
@@ -32,10 +33,16 @@ public:
     ControlList ListControls() const { return m_State.Controls.List(); }
     // The dialog's own patient: the record shown last, as read from the file.
     const Patient& EditorPatient() const { return m_State.EditorPatient; }
-    // How many entries of PatientList stand for records of the file, entry k for record k + 1.
-    // When the file has none, or its first record cannot be read, the list holds one entry that
-    // stands for no record: the default patient.
-    std::int16_t RecordCount() const { return m_State.RecordCount; }
+    // How many entries of PatientList stand for records of the file, in the order of their
+    // numbers; records that cannot be read have no entry. When the file has no readable record
+    // the list holds one entry that stands for no record: the default patient.
+    std::int16_t RecordCount() const {
+        return static_cast<std::int16_t>(m_State.PatientNumbers.size());
+    }
+    // The patient number of the record entry Entry stands for.
+    std::int16_t PatientNumber(std::int16_t Entry) const {
+        return m_State.PatientNumbers[static_cast<std::size_t>(Entry)];
+    }
     // True while the parameters are shown and the commands that change data are enabled.
     bool Editable() const { return m_State.Editable; }
     const std::string& DatabasePath() const { return m_DatabasePath; }
@@ -85,7 +92,7 @@ private:
     struct State {
         PatientEditorControls Controls;
         Patient EditorPatient;
-        std::int16_t RecordCount = 0;
+        std::vector<std::int16_t> PatientNumbers; // of the record entries, entry by entry
         bool Editable = false;
         std::optional<ControlAddress> FocusRequest;
         bool Hidden = false;

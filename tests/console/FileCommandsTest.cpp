@@ -232,18 +232,84 @@ TEST_F(FileCommandsTest, SaveAsCancelledChangesNothing) {
     EXPECT_EQ(form.DatabasePath(), DefaultDatabase());
 }
 
-TEST_F(FileCommandsTest, SaveAsStopsAtAPatientThatCannotBeRead) {
+// An unreadable patient is passed over so that the others are saved; the copy, lacking it, does
+// not become current.
+TEST_F(FileCommandsTest, SaveAsPassesOverAPatientThatCannotBeRead) {
     const std::string source = ProgramDirectory() + "class.dat";
-    MakeDatabase(source, {"Anna", "Bert"});
-    fs::resize_file(source, fs::file_size(source) - 100); // Bert's record is cut short
+    MakeDatabase(source, {"Anna", "Bert", "Cleo"});
+    std::vector<std::byte> image = TempDirectory::ReadBytes(source);
+    image[804 + 560] = std::byte{0}; // the tag of Bert's record
+    TempDirectory::WriteBytes(source, image);
     OpenDatabase("class.dat");
     services.ChooseFile(ProgramDirectory(), "copy.dat");
-    ui.ExpectDiskError("An attempt was made to read past the end of file",
-                       modCommon::StyleExclamationRetryCancel, modCommon::ButtonCancel);
+    ui.ExpectWarning("Internal error in file index");
     ui.ExpectWarning("Error reading patient 2 from database file");
     form.mnuFileSaveAsClick();
-    EXPECT_EQ(PatientNames(ProgramDirectory() + "copy.dat"), Names{"Anna"});
+    EXPECT_EQ(PatientNames(ProgramDirectory() + "copy.dat"), (Names{"Anna", "Cleo"}));
     EXPECT_EQ(form.DatabasePath(), source);
+}
+
+TEST_F(FileCommandsTest, SaveAsOfAFileWhoseHeaderCannotBeReadMakesNoCopy) {
+    const std::string source = ProgramDirectory() + "class.dat";
+    TempDirectory::WriteBytes(source, std::vector<std::byte>(900, std::byte{7}));
+    OpenDatabase("class.dat");
+    services.ChooseFile(ProgramDirectory(), "copy.dat");
+    ui.ExpectWarning("Internal error in file index");
+    ui.ExpectWarning("Error reading database file header");
+    form.mnuFileSaveAsClick();
+    EXPECT_FALSE(fs::exists(ProgramDirectory() + "copy.dat"));
+    EXPECT_EQ(form.DatabasePath(), source);
+}
+
+// A copy that cannot be made leaves the file of the chosen name as it was and the old one current.
+TEST_F(FileCommandsTest, SaveAsThatCannotWriteTheCopyChangesNothing) {
+    MakeDatabase(ProgramDirectory() + "class.dat", {"Anna"});
+    MakeDatabase(ProgramDirectory() + "copy.dat", {"Kept"});
+    OpenDatabase("class.dat");
+    for (const auto step : {FailingFileAccess::Step::CreateNew, FailingFileAccess::Step::Write,
+                            FailingFileAccess::Step::Rename}) {
+        services.ChooseFile(ProgramDirectory(), "copy.dat");
+        FailingFileAccess files;
+        files.Fail(step, step == FailingFileAccess::Step::Write ? 2 : 1, 57);
+        ui.ExpectDiskError("Internal disk error", modCommon::StyleExclamationOkCancel,
+                           modCommon::ButtonCancel);
+        if (step == FailingFileAccess::Step::Write) {
+            ui.ExpectWarning("Error writing patient 1 from database file");
+        }
+        form.mnuFileSaveAsClick();
+        EXPECT_EQ(form.DatabasePath(), ProgramDirectory() + "class.dat");
+        EXPECT_EQ(PatientNames(ProgramDirectory() + "copy.dat"), Names{"Kept"});
+        EXPECT_FALSE(fs::exists(ProgramDirectory() + "copy.dat.new"));
+    }
+}
+
+TEST_F(FileCommandsTest, StartUpThatCannotTellWhetherTheDatabaseIsThereCreatesNothing) {
+    MakeDatabase(DefaultDatabase(), {"Anna", "Bert"});
+    const std::vector<std::byte> before = TempDirectory::ReadBytes(DefaultDatabase());
+    FailingFileAccess files;
+    files.Fail(FailingFileAccess::Step::LookUp, 1, 57);
+    ui.ExpectDiskError("Internal disk error", modCommon::StyleExclamationOkCancel,
+                       modCommon::ButtonCancel);
+    const AudiometerMainForm secondStart(services);
+    EXPECT_EQ(TempDirectory::ReadBytes(DefaultDatabase()), before);
+    EXPECT_EQ(files.Calls(), 1) << "nothing but the look-up";
+
+    fs::remove(DefaultDatabase());
+    files.Fail(FailingFileAccess::Step::LookUp, 1, 57);
+    ui.ExpectDiskError("Internal disk error", modCommon::StyleExclamationOkCancel,
+                       modCommon::ButtonCancel);
+    const AudiometerMainForm thirdStart(services);
+    EXPECT_FALSE(fs::exists(DefaultDatabase())) << "only a file known to be absent is created";
+}
+
+TEST_F(FileCommandsTest, NewThatCannotTellWhetherTheFileIsThereDoesNothing) {
+    MakeDatabase(DefaultDatabase(), {"Anna"});
+    FailingFileAccess files;
+    files.Fail(FailingFileAccess::Step::LookUp, 1, 57);
+    ui.ExpectDiskError("Internal disk error", modCommon::StyleExclamationOkCancel,
+                       modCommon::ButtonCancel);
+    form.mnuFileNewClick();
+    EXPECT_EQ(PatientNames(DefaultDatabase()), Names{"Anna"});
 }
 
 TEST_F(FileCommandsTest, AFileErrorPassedOnIsShownAndTheOldFileStaysCurrent) {

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 using Step = FailingFileAccess::Step;
@@ -96,7 +98,8 @@ TEST_F(DiskError, NoOnAFullDiskFailsTheAppend) {
 }
 
 TEST_F(DiskError, ErrorsWithoutAQuestionArePassedOnAtOnce) {
-    Files.FailAlways(Step::OpenForWrite, Number::PermissionDenied);
+    Files.FailAlways(Step::OpenForWrite, Number::PermissionDenied)
+        .FailAlways(Step::CreateNew, Number::PermissionDenied);
     const Patient patient;
     EXPECT_THROW(patient.DeletePatientFromFile(Path, 1), FileError);
     EXPECT_THROW(patient.AddPatientToFile(Path), FileError);
@@ -142,19 +145,23 @@ TEST_F(DiskError, InterruptedAppendLeavesEarlierPatientsIntact) {
     }
 }
 
-TEST_F(DiskError, CreatingIgnoresAFailedDeleteAndCanBeGivenUp) {
-    // The file is then overwritten in place: its front is that of an empty file.
-    Files.Fail(Step::Delete, 1, Number::PermissionDenied);
+// A new file is built beside the old one and renamed over it: given up at any of its steps,
+// creating leaves the old file as it was and nothing beside it.
+TEST_F(DiskError, CreatingGivenUpLeavesTheOldFileWhole) {
+    const std::vector<std::byte> before = FileBytes();
+    for (const Step step : {Step::CreateNew, Step::Write, Step::Flush, Step::Rename}) {
+        FailingFileAccess files;
+        files.Fail(step, 1, Number::PathNotFound);
+        Ui.ExpectDiskError("Path does not exist", StyleExclamationRetryCancel, ButtonCancel);
+        EXPECT_EQ(Patient().WriteFileIndex(Path), -1);
+        EXPECT_EQ(files.OpenFiles(), 0u);
+        EXPECT_EQ(FileBytes(), before);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Directory.Path()),
+                                std::filesystem::directory_iterator()),
+                  1);
+    }
     ASSERT_EQ(Patient().WriteFileIndex(Path), 0);
-    EXPECT_EQ(Patient().GetNumberOfPatients(Path), 0);
-    const std::vector<std::byte> image = FileBytes();
-    EXPECT_EQ(std::vector<std::byte>(image.begin(), image.begin() + 804),
-              DatabaseFormat::EmptyFile());
-
-    Files.Fail(Step::OpenForWrite, 1, Number::PathNotFound);
-    Ui.ExpectDiskError("Path does not exist", StyleExclamationRetryCancel, ButtonCancel);
-    EXPECT_EQ(Patient().WriteFileIndex(Path), -1);
-    EXPECT_EQ(Files.OpenFiles(), 0u);
+    EXPECT_EQ(FileBytes(), DatabaseFormat::EmptyFile());
 }
 
 TEST_F(DiskError, TruncatedRecordIsAReadPastTheEndAndYieldsNothing) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 
 namespace {
 
@@ -71,6 +72,104 @@ TEST_F(SystemFiles, OpeningForWritingCreatesAMissingFile) {
     ASSERT_EQ(Files.OpenForWrite(Path, Handle), 0);
     EXPECT_EQ(Files.Close(Handle), 0);
     EXPECT_TRUE(TempDirectory::ReadBytes(Path).empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SystemFiles, LookingUpTellsAbsentFromCouldNotTell) {
+    FileAccess::FileFacts facts;
+    EXPECT_EQ(Files.LookUp(Path, facts), 0);
+    EXPECT_EQ(facts.Kind, FileAccess::FileKind::Missing);
+    TempDirectory::WriteBytes(Path, {});
+    std::filesystem::permissions(Path, std::filesystem::perms(0640));
+    EXPECT_EQ(Files.LookUp(Path, facts), 0);
+    EXPECT_EQ(facts.Kind, FileAccess::FileKind::RegularFile);
+    EXPECT_EQ(facts.Permissions, 0640u);
+    EXPECT_EQ(Files.LookUp(Directory.Path().string(), facts), 0);
+    EXPECT_EQ(facts.Kind, FileAccess::FileKind::Other);
+    EXPECT_EQ(Files.LookUp(Path + "/inside", facts), 0) << "a file is no directory: nothing there";
+    EXPECT_EQ(facts.Kind, FileAccess::FileKind::Missing);
+    EXPECT_EQ(Files.LookUp(std::string(5000, 'x'), facts), Number::BadFileName);
+}
+
+TEST_F(SystemFiles, CreatingANewFileNeverReplacesOne) {
+    ASSERT_EQ(Files.CreateNew(Path, 0604, Handle), 0);
+    EXPECT_EQ(Files.Close(Handle), 0);
+    EXPECT_EQ(std::filesystem::status(Path).permissions(), std::filesystem::perms(0604));
+    EXPECT_EQ(Files.CreateNew(Path, 0, Handle), Number::FileAlreadyExists);
+    EXPECT_EQ(Handle, FileAccess::NoHandle);
+    EXPECT_EQ(Files.CreateNew(Directory.File("no/such/dir/x"), 0, Handle), Number::PathNotFound);
+}
+
+TEST_F(SystemFiles, RenamingIfAbsentLeavesAnExistingFileAlone) {
+    const std::string other = Directory.File("other.bin");
+    TempDirectory::WriteBytes(Path, {std::byte{1}});
+    TempDirectory::WriteBytes(other, {std::byte{2}});
+    EXPECT_EQ(Files.RenameIfAbsent(other, Path), Number::FileAlreadyExists);
+    EXPECT_EQ(TempDirectory::ReadBytes(Path), std::vector<std::byte>{std::byte{1}});
+    EXPECT_EQ(Files.Rename(other, Path), 0);
+    EXPECT_EQ(TempDirectory::ReadBytes(Path), std::vector<std::byte>{std::byte{2}});
+    EXPECT_FALSE(std::filesystem::exists(other));
+    EXPECT_EQ(Files.RenameIfAbsent(Path, other), 0);
+    EXPECT_TRUE(std::filesystem::exists(other));
+    EXPECT_FALSE(std::filesystem::exists(Path));
+}
+
+TEST_F(SystemFiles, FlushingAFileOpenForWritingSucceeds) {
+    ASSERT_EQ(Files.OpenForWrite(Path, Handle), 0);
+    ASSERT_EQ(Files.Write(Handle, 0, std::vector<std::byte>(4)), 0);
+    EXPECT_EQ(Files.Flush(Handle), 0);
+    EXPECT_EQ(Files.Close(Handle), 0);
+}
+
+// Locks belong to one open file: two of them conflict even in one program, and closing another
+// descriptor of the file keeps a lock, which a classic POSIX lock would not.
+TEST_F(SystemFiles, LocksAreSharedForReadingAndExclusiveForWriting) {
+    using Kind = FileAccess::LockKind;
+    const std::unique_ptr<FileAccess> impatient =
+        MakeSystemFileAccess(std::chrono::milliseconds{20});
+    TempDirectory::WriteBytes(Path, std::vector<std::byte>(8));
+    FileAccess::Handle reader = FileAccess::NoHandle;
+    FileAccess::Handle second = FileAccess::NoHandle;
+    ASSERT_EQ(impatient->Lock(Path, Kind::Shared, reader), 0);
+    ASSERT_EQ(impatient->Lock(Path, Kind::Shared, second), 0);
+    EXPECT_EQ(impatient->Lock(Path, Kind::Exclusive, Handle), Number::FileAlreadyOpen);
+    EXPECT_EQ(Handle, FileAccess::NoHandle);
+    EXPECT_EQ(impatient->Close(second), 0);
+
+    FileAccess::Handle other = FileAccess::NoHandle;
+    ASSERT_EQ(impatient->OpenForRead(Path, other), 0);
+    EXPECT_EQ(impatient->Close(other), 0);
+    EXPECT_EQ(impatient->Lock(Path, Kind::Exclusive, Handle), Number::FileAlreadyOpen);
+
+    EXPECT_EQ(impatient->Close(reader), 0);
+    ASSERT_EQ(impatient->Lock(Path, Kind::Exclusive, Handle), 0);
+    EXPECT_EQ(impatient->Lock(Path, Kind::Shared, reader), Number::FileAlreadyOpen);
+    EXPECT_EQ(impatient->Close(Handle), 0);
+    EXPECT_EQ(impatient->Lock(Directory.File("missing"), Kind::Shared, Handle),
+              Number::FileNotFound);
+}
+
+// A program that waited for the lock of a file replaced meanwhile locks the new file.
+TEST_F(SystemFiles, ALockFollowsTheFileThePathNames) {
+    using Kind = FileAccess::LockKind;
+    TempDirectory::WriteBytes(Path, {std::byte{1}});
+    ASSERT_EQ(Files.Lock(Path, Kind::Exclusive, Handle), 0);
+    const std::string replacement = Directory.File("new.bin");
+    TempDirectory::WriteBytes(replacement, {std::byte{2}});
+    ASSERT_EQ(Files.Rename(replacement, Path), 0);
+    FileAccess::Handle next = FileAccess::NoHandle;
+    ASSERT_EQ(Files.Lock(Path, Kind::Exclusive, next), 0) << "the old file's lock is no obstacle";
+    std::vector<std::byte> byte(1);
+    FileAccess::Handle reader = FileAccess::NoHandle;
+    ASSERT_EQ(Files.OpenForRead(Path, reader), 0);
+    EXPECT_EQ(Files.Read(reader, 0, byte), 0);
+    EXPECT_EQ(byte[0], std::byte{2});
+    for (const FileAccess::Handle handle : {Handle, next, reader}) {
+        EXPECT_EQ(Files.Close(handle), 0);
+    }
 }
 
 } // namespace

@@ -154,6 +154,30 @@ TEST_F(PatientListTest, ARecordThatCannotBeReadEndsTheListButNotTheEditor) {
     EXPECT_EQ(Controls().PatientList.Caption, "Bert");
 }
 
+// The patients behind an unreadable one stay in reach, each shown under its own number.
+TEST_F(PatientListTest, ARecordThatCannotBeReadIsPassedOver) {
+    MakeDatabase({Named("Anna"), Named("Bert"), Named("Cleo")});
+    std::vector<std::byte> bytes = TempDirectory::ReadBytes(path);
+    bytes[804 + 560] = std::byte{0}; // the tag of Bert's record
+    TempDirectory::WriteBytes(path, bytes);
+    ui.ExpectWarning("Internal error in file index");
+    ui.ExpectWarning("Error reading patient 2 from database file");
+    Open();
+    EXPECT_EQ(Controls().PatientList.Entries, (Names{"Anna", "Cleo"}));
+    EXPECT_EQ(editor->RecordCount(), 2);
+    editor->PatientListClick(1);
+    EXPECT_EQ(Controls().PatientList.Caption, "Cleo");
+    EXPECT_EQ(Controls().PatientIndexLabel.Caption, "3");
+    EXPECT_EQ(EditorText::Trimmed(editor->EditorPatient().GetPatientName()), "Cleo");
+    ui.ExpectWarning("Internal error in file index");
+    ui.ExpectWarning("Error reading patient 2 from database file");
+    editor->cmdDeletePatientClick();
+    EXPECT_EQ(Controls().PatientList.Entries, (Names{"Anna", "<deleted patient>"}));
+    Patient third;
+    ASSERT_EQ(third.ReadPatientFromFile(path, 3), 0);
+    EXPECT_EQ(EditorText::Trimmed(third.GetPatientName()), "<deleted patient>");
+}
+
 TEST_F(PatientListTest, AFirstRecordThatCannotBeReadLeavesTheDefaultPatient) {
     Patient damaged = Named("Anna");
     damaged.SetLabsThreshSignal(0, 70);
