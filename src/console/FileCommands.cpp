@@ -18,6 +18,11 @@ std::string ToUpper(std::string Text) {
     return Text;
 }
 
+std::string WithoutTrailingBlanks(std::string Text) {
+    Text.erase(Text.find_last_not_of(' ') + 1);
+    return Text;
+}
+
 // Two paths that name the same file, in any letter case or by any other spelling that leads to
 // it (a dot directory, a link); copying a database onto itself would empty it.
 bool SameFile(const std::string& A, const std::string& B) {
