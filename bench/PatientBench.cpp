@@ -1,4 +1,5 @@
 // The response decision is made on every press of a Present button; these measure its cost.
+#include "DecisionMix.h"
 #include "patient/Patient.h"
 
 #include <benchmark/benchmark.h>
@@ -36,6 +37,26 @@ void SignalDecisionAllSources(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(SignalDecisionAllSources);
+
+// Decisions per second over the mix; each iteration is one decision.
+void DecisionMixture(benchmark::State& state) {
+    std::vector<Patient> patients = DecisionMix::Patients(8, 20261213);
+    const std::vector<DecisionMix::Case> cases = DecisionMix::Cases(4096, patients.size(), 4242);
+    std::size_t next = 0;
+    float probability = 0;
+    for (auto _ : state) {
+        const DecisionMix::Case& c = cases[next];
+        Patient& patient = patients[c.PatientIndex];
+        const bool responds = c.Masker
+                                  ? patient.GetMaskerResponse(c.Stimulus, c.Ascending, probability)
+                                  : patient.GetSignalResponse(c.Stimulus, c.Ascending, probability);
+        benchmark::DoNotOptimize(responds);
+        benchmark::DoNotOptimize(probability);
+        next = next + 1 == cases.size() ? 0 : next + 1;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(DecisionMixture);
 
 void InterpolatedGetter(benchmark::State& state) {
     Patient patient;
