@@ -1,5 +1,6 @@
 // What reaches each cochlea, and the three threshold components of each ear.
 #include "patient/Int16Arithmetic.h"
+#include "patient/LevelSums.h"
 #include "patient/Patient.h"
 
 #include "database/modCommon.h"
@@ -25,22 +26,13 @@ bool Patient::IsMaskerAirConducted(const StimulusState& Stimulus) {
     return Stimulus.Noise.Route >= 0 && Stimulus.Noise.Route <= 3;
 }
 
+void Patient::RouteOutOfRange(std::int16_t Route) {
+    throw std::out_of_range("route " + std::to_string(Route) + " outside 0..5");
+}
+
 Patient::Transmission Patient::RouteTransmission(std::int16_t Route, GridPoint Point) const {
-    // Indexed by route = transducer x 2 + ear: the paths to the left and to the right cochlea.
-    using Path = const FrequencyArray<std::int16_t> Patient::*;
-    static constexpr std::array<std::array<Path, 2>, 6> Paths{{
-        {&Patient::m_LearphoneToL, &Patient::m_LearphoneToR},
-        {&Patient::m_RearphoneToL, &Patient::m_RearphoneToR},
-        {&Patient::m_LinsertToL, &Patient::m_LinsertToR},
-        {&Patient::m_RinsertToL, &Patient::m_RinsertToR},
-        {&Patient::m_LboneToL, &Patient::m_LboneToR},
-        {&Patient::m_RboneToL, &Patient::m_RboneToR},
-    }};
-    if (Route < 0 || Route >= static_cast<std::int16_t>(Paths.size())) {
-        throw std::out_of_range("route " + std::to_string(Route) + " outside 0..5");
-    }
-    const auto& paths = Paths[static_cast<std::size_t>(Route)];
-    return {Interpolate(this->*paths[0], Point), Interpolate(this->*paths[1], Point)};
+    const RoutePaths paths = PathsOf(Route);
+    return {Interpolate(this->*paths.ToLeft, Point), Interpolate(this->*paths.ToRight, Point)};
 }
 
 CochlearLevels Patient::ComputeCochlearLevels(const StimulusState& Stimulus) const {
@@ -77,7 +69,7 @@ CochlearLevels Patient::ComputeCochlearLevels(const StimulusState& Stimulus) con
 
 std::int16_t Patient::CentralShift(std::int16_t Noise, std::int16_t AbsThresh,
                                    std::int16_t RelCentMaskThresh, std::int16_t RelThreshMasker,
-                                   float Slope) const {
+                                   float Slope) {
     const std::int16_t aboveOnset =
         Subtract(Noise, Add(Add(AbsThresh, RelCentMaskThresh), RelThreshMasker));
     const float shift = static_cast<float>(aboveOnset) * Slope;
@@ -88,43 +80,35 @@ MaskingComponents Patient::ComputeMaskingComponents(const StimulusState& Stimulu
                                                     const CochlearLevels& Levels) const {
     // Every parameter is taken at the noise frequency, whether the noise sounds or not.
     const GridPoint f = PointOf(Stimulus.Noise.Frequency);
-    const std::int16_t absLeft = Interpolate(m_LabsThreshSignal, f);
-    const std::int16_t absRight = Interpolate(m_RabsThreshSignal, f);
-    const std::int16_t relLeft = Interpolate(m_LrelThreshMasker, f);
-    const std::int16_t relRight = Interpolate(m_RrelThreshMasker, f);
-    const std::int16_t effLeft = Interpolate(m_LeffMasker, f);
-    const std::int16_t effRight = Interpolate(m_ReffMasker, f);
+    return MaskingFrom(
+        Levels, ReadMaskingParameters([f](const auto& Values) { return Interpolate(Values, f); }));
+}
 
+MaskingComponents Patient::MaskingFrom(const CochlearLevels& Levels, const MaskingParameters& P) {
     // Central masking of one ear is driven by the noise at the other cochlea.
     const std::int16_t shiftFromLeftNoise =
-        CentralShift(Levels.NoiseLeft, absLeft, Interpolate(m_LrelCentMaskThresh, f), relLeft,
-                     Interpolate(m_LcentMaskSlope, f));
+        CentralShift(Levels.NoiseLeft, P.AbsLeft, P.RelCentLeft, P.RelLeft, P.SlopeLeft);
     const std::int16_t shiftFromRightNoise =
-        CentralShift(Levels.NoiseRight, absRight, Interpolate(m_RrelCentMaskThresh, f), relRight,
-                     Interpolate(m_RcentMaskSlope, f));
+        CentralShift(Levels.NoiseRight, P.AbsRight, P.RelCentRight, P.RelRight, P.SlopeRight);
 
     MaskingComponents components{};
-    components.QuietLeft = absLeft;
-    components.QuietRight = absRight;
-    components.PeripheralLeft = Subtract(Levels.NoiseLeft, Add(effLeft, relLeft));
-    components.PeripheralRight = Subtract(Levels.NoiseRight, Add(effRight, relRight));
-    components.CentralLeft = Add(shiftFromRightNoise, Add(Add(absLeft, effLeft), relLeft));
-    components.CentralRight = Add(shiftFromLeftNoise, Add(Add(absRight, effRight), relRight));
+    components.QuietLeft = P.AbsLeft;
+    components.QuietRight = P.AbsRight;
+    components.PeripheralLeft = Subtract(Levels.NoiseLeft, Add(P.EffLeft, P.RelLeft));
+    components.PeripheralRight = Subtract(Levels.NoiseRight, Add(P.EffRight, P.RelRight));
+    components.CentralLeft = Add(shiftFromRightNoise, Add(Add(P.AbsLeft, P.EffLeft), P.RelLeft));
+    components.CentralRight = Add(shiftFromLeftNoise, Add(Add(P.AbsRight, P.EffRight), P.RelRight));
     return components;
 }
 
 std::int16_t Patient::SumLevelsAmplitude(std::int16_t A, std::int16_t B) {
-    const float s = HoldAsSingle(std::pow(10.0, B / 20.0) + std::pow(10.0, A / 20.0));
-    const float t = modCommon::Log10(s);
-    const float level = 20 * t;
-    return Floor(level);
+    using namespace LevelSums;
+    return LevelOfAmplitudeSum(Amplitude(B) + Amplitude(A));
 }
 
 std::int16_t Patient::SumLevelsPower(std::int16_t A, std::int16_t B, std::int16_t C) {
-    const float s = HoldAsSingle(std::pow(10.0, A / 10.0) + std::pow(10.0, B / 10.0) +
-                                 std::pow(10.0, C / 10.0));
-    const double level = 10.0 * std::log(static_cast<double>(s)) / std::log(10.0);
-    return Floor(level);
+    using namespace LevelSums;
+    return LevelOfPowerSum(Power(A) + Power(B) + Power(C));
 }
 
 std::int16_t Patient::OffFrequencyAttenuation(std::int16_t Level, std::int16_t ToneFrequency,

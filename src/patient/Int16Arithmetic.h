@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -9,10 +10,22 @@
 // outside that range is an overflow error, never a wrapped value.
 namespace Int16Arithmetic {
 
+// The rounding shortcuts below need every double operation rounded to double, not held wider.
+static_assert(FLT_EVAL_METHOD == 0);
+
 inline std::int16_t CheckedInt16(double Value) {
     // The comparison is false for NaN, which is therefore an overflow too.
     if (!(Value >= std::numeric_limits<std::int16_t>::min() &&
           Value <= std::numeric_limits<std::int16_t>::max())) {
+        throw std::overflow_error("16-bit level overflow");
+    }
+    return static_cast<std::int16_t>(Value);
+}
+
+// A sum or difference of levels, worked out in int, as a 16-bit level or an overflow error.
+inline std::int16_t CheckedInt16(int Value) {
+    if (Value < std::numeric_limits<std::int16_t>::min() ||
+        Value > std::numeric_limits<std::int16_t>::max()) {
         throw std::overflow_error("16-bit level overflow");
     }
     return static_cast<std::int16_t>(Value);
@@ -28,6 +41,13 @@ inline std::int16_t Subtract(std::int16_t A, std::int16_t B) {
 
 // Nearest integer, an exact half going to the even neighbour (the default rounding mode).
 inline std::int16_t RoundHalfEven(double Value) {
+    // Inside the 16-bit range, adding 1.5 x 2^52 leaves no fraction bits, so the addition itself
+    // rounds half to even, the subtraction is exact, and no library call is made.
+    if (Value >= std::numeric_limits<std::int16_t>::min() &&
+        Value <= std::numeric_limits<std::int16_t>::max()) {
+        constexpr double Shift = 0x1.8p52;
+        return static_cast<std::int16_t>((Value + Shift) - Shift);
+    }
     return CheckedInt16(std::nearbyint(Value));
 }
 

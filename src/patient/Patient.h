@@ -52,9 +52,15 @@ public:
     std::int32_t GetCheckNumber() const { return m_CheckNumber; }
 
     // Response decisions. Each call draws two values from the patient's random source, the left
-    // ear's first, and writes Probability whatever the result.
+    // ear's first, and writes Probability whatever the result. They find each frequency's grid
+    // position once, read each parameter once and take the level sums from exact tables.
     bool GetSignalResponse(const StimulusState& Stimulus, bool Ascending, float& Probability);
     bool GetMaskerResponse(const StimulusState& Stimulus, bool Ascending, float& Probability);
+    // The same decisions evaluated step by step, every parameter interpolated where it is used and
+    // every sum computed: the readable statement of the model. Both pairs give the same results,
+    // draws, decision state and errors, bit for bit.
+    bool PlainSignalResponse(const StimulusState& Stimulus, bool Ascending, float& Probability);
+    bool PlainMaskerResponse(const StimulusState& Stimulus, bool Ascending, float& Probability);
     // Ear of the last decision: 0 left, 1 right.
     std::int16_t GetSideHeard() const { return m_SideHeard; }
     // What set the ear's threshold in the last signal decision: 0 quiet, 1 peripheral masking,
@@ -112,30 +118,64 @@ private:
     static bool IsSignalAirConducted(const StimulusState& Stimulus);
     static bool IsMaskerAirConducted(const StimulusState& Stimulus);
 
+    // The two transmission parameters of a route: to the left and to the right cochlea. A route
+    // outside 0..5 throws std::out_of_range.
+    using ParameterArray = const FrequencyArray<std::int16_t> Patient::*;
+    struct RoutePaths {
+        ParameterArray ToLeft;
+        ParameterArray ToRight;
+    };
+    static RoutePaths PathsOf(std::int16_t Route);
+    [[noreturn]] static void RouteOutOfRange(std::int16_t Route);
     // The two transmission parameters of a route, interpolated at a frequency.
     struct Transmission {
         std::int16_t ToLeft;
         std::int16_t ToRight;
     };
     Transmission RouteTransmission(std::int16_t Route, GridPoint Point) const;
+
+    // The parameters of the masking components, all at the noise frequency.
+    struct MaskingParameters {
+        std::int16_t AbsLeft, AbsRight, RelLeft, RelRight, EffLeft, EffRight;
+        std::int16_t RelCentLeft, RelCentRight;
+        float SlopeLeft, SlopeRight;
+    };
+    template <typename Reader> MaskingParameters ReadMaskingParameters(Reader Read) const {
+        return {Read(m_LabsThreshSignal),   Read(m_RabsThreshSignal),   Read(m_LrelThreshMasker),
+                Read(m_RrelThreshMasker),   Read(m_LeffMasker),         Read(m_ReffMasker),
+                Read(m_LrelCentMaskThresh), Read(m_RrelCentMaskThresh), Read(m_LcentMaskSlope),
+                Read(m_RcentMaskSlope)};
+    }
+    static MaskingComponents MaskingFrom(const CochlearLevels& Levels,
+                                         const MaskingParameters& Parameters);
     // Threshold shift of the opposite ear caused by noise at one cochlea.
-    std::int16_t CentralShift(std::int16_t Noise, std::int16_t AbsThresh,
-                              std::int16_t RelCentMaskThresh, std::int16_t RelThreshMasker,
-                              float Slope) const;
+    static std::int16_t CentralShift(std::int16_t Noise, std::int16_t AbsThresh,
+                                     std::int16_t RelCentMaskThresh, std::int16_t RelThreshMasker,
+                                     float Slope);
+
     // Effective levels of the stimulus above each ear's threshold, in dB.
     struct EarLevels {
         float Left;
         float Right;
     };
-    // Adds each ear's random jitter to its margin over threshold, left ear first.
-    EarLevels JitteredLevels(GridPoint Point, std::int16_t LevelLeft,
-                             std::int16_t ThresholdLeft, std::int16_t LevelRight,
-                             std::int16_t ThresholdRight);
-    // Takes the better side's non-organic loss off both ears and records that side as heard.
-    void TakeOffNonOrganicLoss(EarLevels& Levels, GridPoint Point, bool AirConducted);
+    // Adds each ear's random jitter, scaled by the ear's function width, to its margin over
+    // threshold, left ear first.
+    EarLevels JitteredLevels(std::int16_t WidthLeft, std::int16_t LevelLeft,
+                             std::int16_t ThresholdLeft, std::int16_t WidthRight,
+                             std::int16_t LevelRight, std::int16_t ThresholdRight);
+    // Records the better side as heard and returns its non-organic loss, which the caller takes
+    // off both ears.
+    const FrequencyArray<std::int16_t>& HeardSideLoss(const EarLevels& Levels, bool AirConducted);
+    static void TakeOff(EarLevels& Levels, std::int16_t Loss) {
+        Levels.Left = Levels.Left - Loss;
+        Levels.Right = Levels.Right - Loss;
+    }
     float CombinedProbability(GridPoint Point, bool Ascending, const EarLevels& Levels) const;
     float EarProbabilityAt(GridPoint Point, bool Ascending, std::int16_t Ear, float X) const;
     float DrawJitter();
+
+    // The decisions of GetSignalResponse and GetMaskerResponse.
+    class FastDecision;
 
 #define ORVIK_DECLARE_PARAMETER_ARRAY(Stem, Type, Default, InterpolatedSuffix)                     \
     FrequencyArray<Type> m_##Stem;
@@ -155,3 +195,20 @@ private:
 
     RandomSource* m_Random;
 };
+
+// Every decision looks its routes up, so the table is read in line.
+inline Patient::RoutePaths Patient::PathsOf(std::int16_t Route) {
+    // Indexed by route = transducer x 2 + ear.
+    static constexpr std::array<RoutePaths, 6> Paths{{
+        {&Patient::m_LearphoneToL, &Patient::m_LearphoneToR},
+        {&Patient::m_RearphoneToL, &Patient::m_RearphoneToR},
+        {&Patient::m_LinsertToL, &Patient::m_LinsertToR},
+        {&Patient::m_RinsertToL, &Patient::m_RinsertToR},
+        {&Patient::m_LboneToL, &Patient::m_LboneToR},
+        {&Patient::m_RboneToL, &Patient::m_RboneToR},
+    }};
+    if (Route < 0 || Route >= static_cast<std::int16_t>(Paths.size())) {
+        RouteOutOfRange(Route);
+    }
+    return Paths[static_cast<std::size_t>(Route)];
+}

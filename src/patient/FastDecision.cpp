@@ -1,0 +1,193 @@
+// The response decisions as the console and the analysis ask for them: each frequency's grid
+// position found once, each parameter read once, and the level sums taken from exact tables. They
+// must give what PlainSignalResponse and PlainMaskerResponse give, bit for bit, with the same draws
+// and the same errors at the same step.
+#include "patient/DecisionRules.h"
+#include "patient/Int16Arithmetic.h"
+#include "patient/LevelSums.h"
+#include "patient/Patient.h"
+
+using namespace Int16Arithmetic;
+using namespace DecisionRules;
+
+namespace {
+
+constexpr std::int16_t SilentLevel = -100;
+
+} // namespace
+
+class Patient::FastDecision {
+public:
+    FastDecision(Patient& Subject, const StimulusState& Stimulus)
+        : m_Patient(Subject), m_Stimulus(Stimulus), m_Sums(LevelSums::Tables::Get()),
+          m_Tone(At(Stimulus.Tone1.Frequency)), m_Noise(PointFor(Stimulus.Noise.Frequency)) {}
+
+    bool Signal(bool Ascending, float& Probability) {
+        const CochlearLevels levels = Levels();
+        // Every masking parameter is taken at the noise frequency, whether the noise sounds or not.
+        const MaskingComponents m =
+            MaskingFrom(levels, m_Patient.ReadMaskingParameters(
+                                    [this](const auto& Values) { return Read(Values, m_Noise); }));
+        const std::int16_t thresholdLeft = PowerSum(m.QuietLeft, m.PeripheralLeft, m.CentralLeft);
+        const std::int16_t thresholdRight =
+            PowerSum(m.QuietRight, m.PeripheralRight, m.CentralRight);
+        m_Patient.m_PrincipalMaskerLeft =
+            PrincipalMasker(m.QuietLeft, m.PeripheralLeft, m.CentralLeft);
+        m_Patient.m_PrincipalMaskerRight =
+            PrincipalMasker(m.QuietRight, m.PeripheralRight, m.CentralRight);
+
+        const EarLevels x = Judge(m_Tone, Ascending, IsSignalAirConducted(m_Stimulus),
+                                  {levels.ToneLeft, thresholdLeft},
+                                  {levels.ToneRight, thresholdRight}, Probability);
+        if (Probability > 0.5) {
+            m_Patient.m_SideHeard = SideOf(x.Left, x.Right);
+            return true;
+        }
+        return false;
+    }
+
+    bool Masker(bool Ascending, float& Probability) {
+        const CochlearLevels levels = Levels();
+        // The noise is judged against its own threshold in each ear.
+        const Patient& p = m_Patient;
+        const std::int16_t thresholdLeft =
+            Add(Read(p.m_LrelThreshMasker, m_Noise), Read(p.m_LabsThreshSignal, m_Noise));
+        const std::int16_t thresholdRight =
+            Add(Read(p.m_RrelThreshMasker, m_Noise), Read(p.m_RabsThreshSignal, m_Noise));
+        Judge(m_Noise, Ascending, IsMaskerAirConducted(m_Stimulus),
+              {levels.NoiseLeft, thresholdLeft}, {levels.NoiseRight, thresholdRight}, Probability);
+        return Probability > 0.5;
+    }
+
+private:
+    // A frequency's place on the grid, with the two interpolation weights worked out once: the
+    // weighted sum below is the one Interpolate forms, operation for operation. At a grid
+    // frequency an integer parameter is its element there.
+    struct Point {
+        GridPoint Grid;
+        bool OnGrid;
+        float Upper; // weight of the element above
+        float Lower; // weight of the element at or below
+    };
+
+    static Point At(std::int16_t Frequency) {
+        const float x = modSim::FrequencyToPosition(Frequency);
+        // The position is never negative, so truncation is its floor.
+        const auto a = static_cast<std::int16_t>(x);
+        return {{x, a}, x == a, x - a, (a + 1) - x};
+    }
+
+    // The decision's frequencies are mostly one and the same.
+    Point PointFor(std::int16_t Frequency) const {
+        return Frequency == m_Stimulus.Tone1.Frequency ? m_Tone : At(Frequency);
+    }
+
+    static std::int16_t Read(const FrequencyArray<std::int16_t>& Values, const Point& P) {
+        const auto a = static_cast<std::size_t>(P.Grid.Segment);
+        if (P.OnGrid) {
+            return Values[a];
+        }
+        return RoundHalfEven(P.Upper * Values[a + 1] + P.Lower * Values[a]);
+    }
+    // A slope is interpolated from the second grid point up, even at a grid frequency: an
+    // infinite neighbour still takes part there.
+    static float Read(const FrequencyArray<float>& Values, const Point& P) {
+        const auto a = static_cast<std::size_t>(P.Grid.Segment);
+        if (a == 0 || a == modSim::GridSize - 1) {
+            return Values[a];
+        }
+        return P.Upper * Values[a + 1] + P.Lower * Values[a];
+    }
+
+    Transmission AtCochleae(const StimulusSource& Source) const {
+        if (!Source.Present) {
+            return {SilentLevel, SilentLevel};
+        }
+        const RoutePaths paths = PathsOf(Source.Route);
+        const Point p =
+            Source.Frequency == m_Stimulus.Noise.Frequency ? m_Noise : PointFor(Source.Frequency);
+        return {Subtract(Source.Level, Read(m_Patient.*paths.ToLeft, p)),
+                Subtract(Source.Level, Read(m_Patient.*paths.ToRight, p))};
+    }
+
+    CochlearLevels Levels() const {
+        const StimulusState& s = m_Stimulus;
+        const Transmission tone1 = AtCochleae(s.Tone1);
+        const Transmission tone2 = AtCochleae(s.Tone2);
+        CochlearLevels levels{};
+        levels.ToneLeft = AmplitudeSum(tone1.ToLeft, tone2.ToLeft);
+        levels.ToneRight = AmplitudeSum(tone1.ToRight, tone2.ToRight);
+        if (!s.Noise.Present) {
+            levels.NoiseLeft = SilentLevel;
+            levels.NoiseRight = SilentLevel;
+            return levels;
+        }
+        const Transmission noise = AtCochleae(s.Noise);
+        if (s.Noise.Frequency == s.Tone1.Frequency) {
+            // A noise at the tone frequency loses nothing.
+            levels.NoiseLeft = noise.ToLeft;
+            levels.NoiseRight = noise.ToRight;
+            return levels;
+        }
+        levels.NoiseLeft =
+            Subtract(noise.ToLeft, OffFrequencyAttenuation(levels.ToneLeft, s.Tone1.Frequency,
+                                                           s.Noise.Frequency));
+        levels.NoiseRight =
+            Subtract(noise.ToRight, OffFrequencyAttenuation(levels.ToneRight, s.Tone1.Frequency,
+                                                            s.Noise.Frequency));
+        return levels;
+    }
+
+    struct Margin {
+        std::int16_t Level;
+        std::int16_t Threshold;
+    };
+
+    // Jitter, the heard side's non-organic loss and both ears' psychometric functions at P.
+    EarLevels Judge(const Point& P, bool Ascending, bool AirConducted, Margin Left, Margin Right,
+                    float& Probability) {
+        Patient& p = m_Patient;
+        const std::int16_t widthLeft = Read(p.m_LfnWidth, P);
+        const std::int16_t widthRight = Read(p.m_RfnWidth, P);
+        EarLevels x = p.JitteredLevels(widthLeft, Left.Level, Left.Threshold, widthRight,
+                                       Right.Level, Right.Threshold);
+        TakeOff(x, Read(p.HeardSideLoss(x, AirConducted), P));
+        const float left = PiecewiseProbability(
+            widthLeft, ShiftedLevel(Read(p.m_LupDownDiff, P), Ascending, x.Left));
+        const float right = PiecewiseProbability(
+            widthRight, ShiftedLevel(Read(p.m_RupDownDiff, P), Ascending, x.Right));
+        Probability = EitherEar(left, right);
+        return x;
+    }
+
+    // The in-phase sum of two tones. Its two terms commute, so silence on either side is the same
+    // tabled sum.
+    std::int16_t AmplitudeSum(std::int16_t A, std::int16_t B) const {
+        if (B == SilentLevel) {
+            return m_Sums.WithSilence(A);
+        }
+        if (A == SilentLevel) {
+            return m_Sums.WithSilence(B);
+        }
+        return m_Sums.LevelOfAmplitude(HoldAsSingle(m_Sums.Amplitude(B) + m_Sums.Amplitude(A)));
+    }
+
+    std::int16_t PowerSum(std::int16_t A, std::int16_t B, std::int16_t C) const {
+        return m_Sums.LevelOfPower(
+            HoldAsSingle(m_Sums.Power(A) + m_Sums.Power(B) + m_Sums.Power(C)));
+    }
+
+    Patient& m_Patient;
+    const StimulusState& m_Stimulus;
+    const LevelSums::Tables& m_Sums;
+    const Point m_Tone;  // at the channel 1 frequency
+    const Point m_Noise; // at the noise frequency
+};
+
+bool Patient::GetSignalResponse(const StimulusState& Stimulus, bool Ascending, float& Probability) {
+    return FastDecision(*this, Stimulus).Signal(Ascending, Probability);
+}
+
+bool Patient::GetMaskerResponse(const StimulusState& Stimulus, bool Ascending, float& Probability) {
+    return FastDecision(*this, Stimulus).Masker(Ascending, Probability);
+}
