@@ -3,6 +3,7 @@
 
 #include "console/DatabaseLocation.h"
 #include "console/EventBoundary.h"
+#include "console/PatientName.h"
 #include "database/DatabaseCreation.h"
 #include "database/modCommon.h"
 
@@ -17,7 +18,7 @@ AudiometerMainForm::AudiometerMainForm(ConsoleServices& Services) : m_Services(S
     SetLayout(false);
     UpdateStimulusState(); // the first presentation is compared with the console at start-up
     m_State.CurrentPatient.SetCheckNumber(ProgramKey);
-    m_State.Controls.Window.Caption = m_State.CurrentPatient.GetPatientName();
+    m_State.Controls.Window.Caption = UnpaddedName(m_State.CurrentPatient);
     // No patient is read: the console starts with the default patient.
     if (ChooseDefaultDatabase()) {
         Handle([this] { CreateMissingDatabase(); });

@@ -2,6 +2,7 @@
 // editor, the About box and the end of the program.
 #include "console/AudiometerMainForm.h"
 #include "console/DatabaseLocation.h"
+#include "console/PatientName.h"
 #include "database/DatabaseCreation.h"
 #include "database/modCommon.h"
 
@@ -15,11 +16,6 @@ namespace {
 std::string ToUpper(std::string Text) {
     std::transform(Text.begin(), Text.end(), Text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return Text;
-}
-
-std::string WithoutTrailingBlanks(std::string Text) {
-    Text.erase(Text.find_last_not_of(' ') + 1);
     return Text;
 }
 
@@ -119,10 +115,10 @@ void AudiometerMainForm::mnuEditPatientsClick() {
             m_Services.ShowPatientEditor(m_State.CurrentPatient, m_State.DatabasePath);
         // The status line shows only for a patient set to show it, and only from here on.
         m_State.Controls.StatusLabel.Visible = patient.GetShowStatus();
-        m_State.Controls.Window.Caption = patient.GetPatientName();
+        m_State.Controls.Window.Caption = UnpaddedName(patient);
         if (confirmed) {
-            Tell(ConsoleEvents::PatientChanged{WithoutTrailingBlanks(patient.GetPatientName()),
-                                               patient.GetCheckNumber(), patient.GetProtected()});
+            Tell(ConsoleEvents::PatientChanged{UnpaddedName(patient), patient.GetCheckNumber(),
+                                               patient.GetProtected()});
         }
     });
 }

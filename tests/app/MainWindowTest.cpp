@@ -75,7 +75,7 @@ TEST_F(MainWindowTest, StartUpInAnEmptyDirectoryWritesTheDefaultDatabase) {
     EXPECT_EQ(name, "Default patient" + std::string(17, ' '));
     EXPECT_EQ(std::vector<std::uint8_t>({at(842), at(843), at(844), at(845)}),
               (std::vector<std::uint8_t>{0xF4, 0x01, 0x00, 0x00}));
-    EXPECT_EQ(window.windowTitle().toStdString(), "Default patient" + std::string(17, ' '));
+    EXPECT_EQ(window.windowTitle(), "Default patient");
 }
 
 TEST_F(MainWindowTest, EveryControlIsAWidgetShowingTheModelsState) {
@@ -245,7 +245,7 @@ TEST_F(MainWindowTest, StatusLineFollowsThePatientAfterTheEditorAndTheWindowGrow
     Find<QAction>("mnuEditPatients")->trigger();
     EXPECT_TRUE(Find("StatusLabel")->isVisible());
     EXPECT_GT(window.height(), height);
-    EXPECT_EQ(window.windowTitle().trimmed(), "Mrs Example");
+    EXPECT_EQ(window.windowTitle(), "Mrs Example");
 
     services.PatientEditor = [](Patient& Current) { Current.SetShowStatus(false); };
     Find<QAction>("mnuEditPatients")->trigger();

@@ -249,7 +249,7 @@ TEST(PatientEditorFromTheConsole, EditSaveDeleteUndeleteAndOk) {
     });
     window.findChild<QAction*>("mnuEditPatients")->trigger();
 
-    EXPECT_EQ(window.windowTitle().trimmed(), "Copy of One");
+    EXPECT_EQ(window.windowTitle(), "Copy of One");
     EXPECT_TRUE(window.findChild<QLabel*>("StatusLabel")->isVisible());
     EXPECT_EQ(window.Model().CurrentPatient().GetLabsThreshSignal(2), 25);
     EXPECT_EQ(ui.Pending(), 0u);

@@ -47,7 +47,7 @@ class FileCommandsTest : public ConsoleTest {
 protected:
     std::string ProgramDirectory() const { return programDirectory.Path().string() + "/"; }
     std::string DefaultDatabase() const { return ProgramDirectory() + "OrvikData.dat"; }
-    std::string Caption() const { return Trimmed(Controls().Window.Caption); }
+    const std::string& Caption() const { return Controls().Window.Caption; }
 
     // Makes Name in the program directory the current database through File Open.
     void OpenDatabase(const std::string& Name) {
@@ -347,6 +347,9 @@ TEST_F(FileCommandsTest, ThePatientEditorDecidesTheStatusLineAndTheCaption) {
     EXPECT_TRUE(Controls().StatusLabel.Visible);
     EXPECT_EQ(Controls().StatusLabel.Caption, "Heard on left") << "the last presentation's text";
     EXPECT_EQ(Caption(), "Anna");
+
+    EXPECT_EQ(form.CurrentPatient().GetPatientName(), "Anna" + std::string(28, ' '))
+        << "the stored name keeps its padding; the caption goes without";
 
     showStatus = false;
     form.mnuEditPatientsClick();

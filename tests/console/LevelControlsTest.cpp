@@ -22,7 +22,7 @@ protected:
 
 TEST_F(LevelControlsTest, StartsAsALeftEarphoneToneAgainstRightEarphoneNoise) {
     const ConsoleControls& c = Controls();
-    EXPECT_EQ(c.Window.Caption.substr(0, 15), "Default patient");
+    EXPECT_EQ(c.Window.Caption, "Default patient");
     EXPECT_FALSE(Variables().AdvancedLayout);
     EXPECT_EQ(c.lblCh1Frequency.Caption, "Frequency");
     EXPECT_FALSE(c.NoiseFrame.Visible);
