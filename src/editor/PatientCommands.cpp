@@ -46,10 +46,13 @@ void frmPatient::cmdSavePatientClick() {
         patient.SetPatientName(answer->Name);
         patient.SetCheckNumber(answer->Password);
         patient.SetComments(controls.txtComments.Caption);
-        if (patient.AddPatientToFile(m_DatabasePath) != 0) {
+        // The list shows what the file now holds, and the new patient, the last one, when it
+        // was added.
+        const bool added = patient.AddPatientToFile(m_DatabasePath) == 0;
+        if (!added) {
             modCommon::ShowWarning("Error adding new patient to database file");
         }
-        FillForm(); // the list shows what the file now holds
+        FillForm(PatientSource::File, added ? ShownEntry::Last : ShownEntry::First);
     });
 }
 

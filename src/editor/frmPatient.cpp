@@ -37,7 +37,7 @@ void frmPatient::LoadForm() {
     }
 }
 
-void frmPatient::FillForm(PatientSource Source) {
+void frmPatient::FillForm(PatientSource Source, ShownEntry Shown) {
     PatientEditorControls& controls = m_State.Controls;
     Patient& patient = m_State.EditorPatient;
     controls.DifficultyList.Entries = {DifficultyLevels.begin(), DifficultyLevels.end()};
@@ -70,8 +70,9 @@ void frmPatient::FillForm(PatientSource Source) {
         entries.push_back(EditorText::Trimmed(patient.GetPatientName()));
     }
 
-    controls.PatientList.SelectedEntry = 0;
-    controls.PatientList.Caption = entries.front();
+    const std::size_t entry = Shown == ShownEntry::First ? 0 : entries.size() - 1;
+    controls.PatientList.SelectedEntry = static_cast<std::int16_t>(entry);
+    controls.PatientList.Caption = entries[entry];
     SelectPatient();
     controls.SSTab1.SelectedEntry = PatientEditorPageIndex("Patient");
 }

@@ -104,9 +104,10 @@ private:
     bool Handle(const std::function<void()>& Operation);
 
     // Listing and showing patients: the list holds the file's patients, or only the default
-    // patient, as for a file without patients.
+    // patient, as for a file without patients; it shows its first or its last entry.
     enum class PatientSource { File, DefaultOnly };
-    void FillForm(PatientSource Source = PatientSource::File);
+    enum class ShownEntry { First, Last };
+    void FillForm(PatientSource Source = PatientSource::File, ShownEntry Shown = ShownEntry::First);
     void SelectPatient();
     void ShowPatient();
     void SetEditable(bool Flag);

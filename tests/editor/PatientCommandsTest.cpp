@@ -85,8 +85,11 @@ TEST_F(PatientCommandsTest, SavingWithoutPasswordAppendsTheShownDataUnderTheNewN
     EXPECT_TRUE(eva.GetShowStatus());
     EXPECT_EQ(Stored(1).GetLabsThreshSignal(2), 10) << "the record shown is left alone";
 
-    ExpectList({"Anna", "Eva"}, "Anna");
-    EXPECT_EQ(Box("txtLeftThreshold", 2), "10");
+    ExpectList({"Anna", "Eva"}, "Eva");
+    EXPECT_EQ(Controls().PatientList.SelectedEntry, 1) << "the new patient is shown";
+    EXPECT_EQ(Controls().PatientIndexLabel.Caption, "2");
+    EXPECT_EQ(Box("txtLeftThreshold", 2), "45");
+    EXPECT_EQ(Controls().txtComments.Caption, "New notes");
 }
 
 TEST_F(PatientCommandsTest, SavingWithPasswordProtectsTheNewPatient) {
@@ -100,11 +103,8 @@ TEST_F(PatientCommandsTest, SavingWithPasswordProtectsTheNewPatient) {
     const Patient fay = Stored(2);
     EXPECT_TRUE(fay.GetProtected());
     EXPECT_TRUE(fay.ValidPassword("SECRET"));
-    ExpectList({"Anna", "Fay"}, "Anna");
-    EXPECT_TRUE(editor->Editable()) << "the first patient is shown, unprotected";
-
-    editor->PatientListClick(1);
-    EXPECT_FALSE(editor->Editable());
+    ExpectList({"Anna", "Fay"}, "Fay");
+    EXPECT_FALSE(editor->Editable()) << "the new patient is shown, locked by its password";
     editor->PasswordTextChange("secret");
     editor->cmdEnterPasswordClick();
     EXPECT_TRUE(editor->Editable());
@@ -127,7 +127,7 @@ TEST_F(PatientCommandsTest, SavingTakesTheAnswerOfTheNewPatientDialog) {
     const Patient saved = Stored(2);
     EXPECT_EQ(saved.GetPatientName(), "A name of forty characters, far ");
     EXPECT_TRUE(saved.ValidPassword("GEHEIM"));
-    ExpectList({"Anna", "A name of forty characters, far"}, "Anna");
+    ExpectList({"Anna", "A name of forty characters, far"}, "A name of forty characters, far");
 }
 
 TEST_F(PatientCommandsTest, ACancelledNewPatientDialogAddsNothing) {
