@@ -81,8 +81,8 @@ std::string DirectoryPart(const std::string& Path);
 std::string FileNamePart(const std::string& Path);
 
 // Base-10 and base-2 logarithms: the natural logarithm divided by ln 10 or ln 2, computed in
-// double precision and returned as a 32-bit float. Zero gives minus infinity; a negative or NaN
-// argument throws std::domain_error.
+// double precision and returned as a 32-bit float. Zero throws std::overflow_error, a negative
+// or NaN argument std::out_of_range: faults the event boundary reports and undoes.
 float Log10(float X);
 float Log2(float X);
 

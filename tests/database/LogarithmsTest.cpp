@@ -14,10 +14,16 @@ TEST(Logarithms, ExactAtPowersOfTheBase) {
     EXPECT_EQ(modCommon::Log10(1000.0f), static_cast<float>(std::log(1000.0) / std::log(10.0)));
 }
 
-TEST(Logarithms, ZeroIsMinusInfinityAndNegativesAreRejected) {
-    EXPECT_EQ(modCommon::Log10(0.0f), -INFINITY);
-    EXPECT_THROW(modCommon::Log2(-1.0f), std::domain_error);
-    EXPECT_THROW(modCommon::Log10(NAN), std::domain_error);
+// Faults the event boundary reports and undoes, so that no event ends the program.
+TEST(Logarithms, ZeroOverflowsAndNegativesAndNaNAreOutOfRange) {
+    for (const float zero : {0.0f, -0.0f}) {
+        EXPECT_THROW(modCommon::Log10(zero), std::overflow_error);
+        EXPECT_THROW(modCommon::Log2(zero), std::overflow_error);
+    }
+    for (const float x : {-1.0f, -INFINITY, NAN}) {
+        EXPECT_THROW(modCommon::Log10(x), std::out_of_range) << x;
+        EXPECT_THROW(modCommon::Log2(x), std::out_of_range) << x;
+    }
 }
 
 } // namespace
