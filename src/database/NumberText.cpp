@@ -4,10 +4,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <charconv>
-#include <cstdlib>
-#include <locale.h>
+#include <cmath>
+#include <system_error>
 
 namespace NumberText {
 namespace {
@@ -72,6 +71,31 @@ std::size_t DecimalPrefixLength(const std::string& Text) {
     return i;
 }
 
+// The power of ten of a scanned decimal number's leading digit, plus one: positive for numbers
+// of at least 1. Only its sign matters, so the sum saturates instead of overflowing.
+long OrderOfMagnitude(std::string_view Number) {
+    const std::size_t exponentMark = Number.find_first_of("Ee");
+    const std::string_view mantissa = Number.substr(0, exponentMark);
+    long exponent = 0;
+    if (exponentMark != std::string_view::npos) {
+        std::string_view digits = Number.substr(exponentMark + 1);
+        const bool negative = !digits.empty() && digits[0] == '-';
+        digits.remove_prefix(!digits.empty() && (digits[0] == '-' || digits[0] == '+') ? 1 : 0);
+        for (const char c : digits) {
+            exponent = std::min(exponent * 10 + (c - '0'), 1'000'000'000L);
+        }
+        exponent = negative ? -exponent : exponent;
+    }
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t leading = mantissa.find_first_not_of("0.");
+    if (leading == std::string_view::npos) {
+        return 0; // all zeros
+    }
+    const long position = leading < point ? static_cast<long>(point - leading)
+                                          : -static_cast<long>(leading - point - 1);
+    return position + exponent;
+}
+
 } // namespace
 
 double Read(std::string_view Text) {
@@ -89,10 +113,17 @@ double Read(std::string_view Text) {
     if (length == 0) {
         return 0;
     }
-    // Always the "C" number format, whatever locale the application runs in: the decimal point
-    // is a period. Beyond the double range the result is an infinity or zero.
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
-    return strtod_l(text.substr(0, length).c_str(), nullptr, cLocale);
+    // from_chars reads the period as decimal point whatever the locale; it takes no plus sign.
+    const bool negative = text[0] == '-';
+    const std::size_t start = text[0] == '+' || negative ? 1 : 0;
+    double value = 0;
+    const char* first = text.data() + start;
+    const auto [end, error] = std::from_chars(first, text.data() + length, value);
+    if (error == std::errc::result_out_of_range) {
+        // Beyond the double range the number reads as an infinity, below it as zero.
+        value = OrderOfMagnitude(std::string_view(first, end)) > 0 ? HUGE_VAL : 0.0;
+    }
+    return negative ? -value : value;
 }
 
 bool IsNumber(std::string_view Text) {
@@ -120,8 +151,8 @@ std::string FormatInteger(std::int32_t Value) { return std::to_string(Value); }
 std::string FormatTwoDecimals(double Value) {
     // to_chars, unlike printf, ignores the locale: the decimal point is always a period.
     char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, Value,
-                                      std::chars_format::fixed, 2);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, Value, std::chars_format::fixed, 2);
     const std::string text(buffer, result.ptr);
     // A small negative value rounds to zero and is shown without a sign.
     return text == "-0.00" ? "0.00" : text;
