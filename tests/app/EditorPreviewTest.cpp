@@ -2,6 +2,7 @@
 // greyed with the reason when a box holds no valid value.
 #include "analysis/Expected.h"
 #include "app/AudiogramChart.h"
+#include "app/MaskingFunctionPlot.h"
 #include "app/PatientEditorDialog.h"
 #include "app/PreviewPage.h"
 #include "support/ScriptedUserInterface.h"
@@ -152,6 +153,28 @@ TEST_F(EditorPreviewTest, ATableCellChoosesTheMaskingFunction) {
     EXPECT_EQ(editor.findChild<QComboBox*>("PreviewTransducer")->currentText(), "Earphone");
     EXPECT_EQ(editor.findChild<QComboBox*>("PreviewFrequency")->currentText(), "8000");
     EXPECT_TRUE(editor.findChild<QLabel*>("PreviewSummary")->text().contains("No masking needed"));
+}
+
+// Runs with the other layout tests at every scale: the painted charts get the room they ask for
+// at the editor's default size, and their grids lie inside them.
+TEST(Layout, PreviewGivesItsChartsTheirRoom) {
+    ScriptedUserInterface ui;
+    TempDirectory directory;
+    Patient current;
+    PatientEditorDialog editor(current, WriteTwoPatients(directory.File("patients.dat")));
+    editor.show();
+    editor.findChild<QTabWidget*>("SSTab1")->setCurrentIndex(PreviewTab);
+    QApplication::processEvents();
+    auto* chart = editor.findChild<AudiogramChart*>("AudiogramChart");
+    auto* plot = editor.findChild<MaskingFunctionPlot*>("MaskingFunctionPlot");
+    for (QWidget* widget : {static_cast<QWidget*>(chart), static_cast<QWidget*>(plot)}) {
+        EXPECT_GE(widget->width(), widget->minimumSizeHint().width())
+            << widget->objectName().toStdString();
+        EXPECT_GE(widget->height(), widget->minimumSizeHint().height())
+            << widget->objectName().toStdString();
+    }
+    EXPECT_TRUE(QRectF(chart->rect()).contains(chart->PlotArea()));
+    EXPECT_TRUE(QRectF(plot->rect()).contains(plot->PlotArea()));
 }
 
 } // namespace
