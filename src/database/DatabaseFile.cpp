@@ -1,6 +1,10 @@
 #include "database/DatabaseFile.h"
 
+#include "database/PatientRecord.h"
 #include "database/modCommon.h"
+
+#include <algorithm>
+#include <cstdlib>
 
 #include <array>
 #include <vector>
@@ -19,18 +23,14 @@ std::array<std::byte, Size> ReadArrayAt(FileSteps& Steps, std::int64_t Position)
 
 // Every entry must start behind the extent of entry 1 (its signed length as stored); only entry 1
 // is the reference.
-bool IndexIsConsistent(std::span<const std::byte> Entries) {
-    const auto entryAt = [&](std::size_t Index) {
-        return DecodeIndexEntry(Entries.subspan(Index * IndexEntrySize).first<IndexEntrySize>());
-    };
-    const IndexEntry first = entryAt(0);
-    const std::int64_t firstEnd = std::int64_t{first.RecordPosition} + first.RecordLength;
-    for (std::size_t index = 1; index < Entries.size() / IndexEntrySize; ++index) {
-        if (entryAt(index).RecordPosition < firstEnd) {
-            return false;
-        }
+bool IndexIsConsistent(const std::vector<IndexEntry>& Entries) {
+    if (Entries.empty()) {
+        return true;
     }
-    return true;
+    const std::int64_t firstEnd =
+        std::int64_t{Entries.front().RecordPosition} + Entries.front().RecordLength;
+    return std::all_of(Entries.begin() + 1, Entries.end(),
+                       [&](const IndexEntry& Entry) { return Entry.RecordPosition >= firstEnd; });
 }
 
 } // namespace
@@ -80,10 +80,50 @@ FileFront ReadFront(FileSteps& Steps) {
     ExpectTagAt(Steps, settingsPosition, SettingsTag);
     front.Settings =
         DecodeSettings(ReadArrayAt<SettingsBodySize>(Steps, settingsPosition + PrefixSize));
-    if (front.Settings.PatientCount < 0 || front.Settings.PatientCount > IndexCapacity) {
+    if (front.Settings.PatientCount < 0 || front.Settings.PatientCount > IndexCapacity ||
+        front.Settings.Version < OldestVersion || front.Settings.Version > CurrentVersion) {
         FailDamagedIndex();
     }
     return front;
+}
+
+std::vector<IndexEntry> ReadIndex(FileSteps& Steps, const FileFront& Front) {
+    const std::int32_t indexPosition = Front.Header.IndexPosition;
+    const auto count = static_cast<std::size_t>(Front.Settings.PatientCount);
+    std::vector<std::byte> bytes(count * IndexEntrySize);
+    ReadAt(Steps, IndexEntryPosition(indexPosition, 1), bytes);
+    std::vector<IndexEntry> entries;
+    entries.reserve(count);
+    for (std::size_t index = 0; index < count; ++index) {
+        entries.push_back(DecodeIndexEntry(std::span<const std::byte>(bytes)
+                                               .subspan(index * IndexEntrySize)
+                                               .first<IndexEntrySize>()));
+    }
+    if (!IndexIsConsistent(entries)) {
+        modCommon::ShowWarning("Inconsistent index in file " + Steps.Path());
+        FailDamagedIndex();
+    }
+    return entries;
+}
+
+bool OverlapsARecord(std::int64_t Position, std::int64_t Length,
+                     const std::vector<IndexEntry>& Entries) {
+    return std::any_of(Entries.begin(), Entries.end(), [&](const IndexEntry& Entry) {
+        const std::int64_t start = Entry.RecordPosition;
+        return Position < start + std::abs(Entry.RecordLength) && start < Position + Length;
+    });
+}
+
+std::vector<std::byte> ReadRecordStart(FileSteps& Steps, std::int16_t Version,
+                                       const IndexEntry& Entry) {
+    const std::int64_t position = Entry.RecordPosition;
+    ExpectTagAt(Steps, position, RecordTag);
+    std::vector<std::byte> fixed(PatientRecord::FixedPartSize(Version));
+    ReadAt(Steps, position + PrefixSize, fixed);
+    if (!PatientRecord::AgreesWithRecordLength(fixed, Version, std::abs(Entry.RecordLength))) {
+        FailDamagedIndex();
+    }
+    return fixed;
 }
 
 void ReadFileSettings(const std::string& File, SettingsBlock& Settings, std::int16_t& Failed) {
@@ -100,25 +140,14 @@ PatientLocation LocatePatient(FileSteps& Steps, std::int16_t PatientNumber,
                               FileAccess::LockKind Lock) {
     OpenFileForRead(Steps, Lock);
     const FileFront front = ReadFront(Steps);
-    const std::int32_t indexPosition = front.Header.IndexPosition;
-    ExpectTagAt(Steps, indexPosition, IndexTag);
-    const std::int16_t count = front.Settings.PatientCount;
-    if (PatientNumber < 1 || PatientNumber > count) {
+    ExpectTagAt(Steps, front.Header.IndexPosition, IndexTag);
+    if (PatientNumber < 1 || PatientNumber > front.Settings.PatientCount) {
         FailDamagedIndex();
     }
-
-    std::vector<std::byte> entries(static_cast<std::size_t>(count) * IndexEntrySize);
-    ReadAt(Steps, IndexEntryPosition(indexPosition, 1), entries);
-    if (!IndexIsConsistent(entries)) {
-        modCommon::ShowWarning("Inconsistent index in file " + Steps.Path());
-        FailDamagedIndex();
-    }
-    const auto entryIndex = static_cast<std::size_t>(PatientNumber - 1);
-    const std::span<const std::byte, IndexEntrySize> entry =
-        std::span<const std::byte>(entries)
-            .subspan(entryIndex * IndexEntrySize)
-            .first<IndexEntrySize>();
-    return {front, DecodeIndexEntry(entry), IndexEntryPosition(indexPosition, PatientNumber)};
+    std::vector<IndexEntry> entries = ReadIndex(Steps, front);
+    const IndexEntry entry = entries[static_cast<std::size_t>(PatientNumber - 1)];
+    return {front, std::move(entries), entry,
+            IndexEntryPosition(front.Header.IndexPosition, PatientNumber)};
 }
 
 } // namespace DatabaseFile

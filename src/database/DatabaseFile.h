@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 // The steps that the database operations of Patient share: opening a file for reading, the
 // header checks, locating a patient's index entry, and the failure report of a damaged index.
@@ -48,16 +49,32 @@ struct FileFront {
 };
 
 // The header tag and magic, the settings tag and the settings, checked; a patient count outside
-// 0 to 128 cannot come from a sound index either.
+// 0 to 128, or a version outside 1 to 4, cannot come from a sound file either.
 FileFront ReadFront(FileSteps& Steps);
+
+// The index entries 1 to the patient count of Front, read once the index tag is checked; entries
+// that are not consistent (each must start behind the extent of entry 1) are reported as such.
+std::vector<DatabaseFormat::IndexEntry> ReadIndex(FileSteps& Steps, const FileFront& Front);
+
+// Reads the prefix and the fixed part of the record of Entry, of the file's Version, and returns
+// the fixed part once the record tag and the comment length agree with the entry; a record that
+// does not is a damaged index.
+std::vector<std::byte> ReadRecordStart(FileSteps& Steps, std::int16_t Version,
+                                       const DatabaseFormat::IndexEntry& Entry);
 
 // Opens, reads and checks the front of File and closes it. Failed is 0 on success, -1 after a
 // reported failure.
 void ReadFileSettings(const std::string& File, DatabaseFormat::SettingsBlock& Settings,
                       std::int16_t& Failed);
 
+// Whether the Length bytes at Position share a byte with the extent of one of Entries: a write
+// there would change a record.
+bool OverlapsARecord(std::int64_t Position, std::int64_t Length,
+                     const std::vector<DatabaseFormat::IndexEntry>& Entries);
+
 struct PatientLocation {
     FileFront Front;
+    std::vector<DatabaseFormat::IndexEntry> Entries;
     DatabaseFormat::IndexEntry Entry;
     std::int64_t EntryPosition;
 };

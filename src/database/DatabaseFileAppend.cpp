@@ -5,6 +5,7 @@
 #include "patient/Patient.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <limits>
 
@@ -19,14 +20,23 @@ struct Placement {
 };
 
 // The new entry follows the last used one; the new record follows the full extent of the last
-// entry's record, deleted or not.
-Placement PlaceNewPatient(FileSteps& Steps, const FileFront& Front) {
-    const std::int32_t indexPosition = Front.Header.IndexPosition;
+// entry's record, deleted or not, once that record proves to be what its entry says it is and to
+// lie wholly in the file: a damaged length or a cut-off file would put the new record over the
+// last one or behind a gap.
+Placement PlaceNewPatient(FileSteps& Steps, const FileFront& Front,
+                          const std::vector<IndexEntry>& Entries) {
     const std::int16_t count = Front.Settings.PatientCount;
-    Placement placement{IndexEntryPosition(indexPosition, count + 1),
+    Placement placement{IndexEntryPosition(Front.Header.IndexPosition, count + 1),
                         Front.Header.FirstRecordPosition};
-    if (count > 0) {
-        const IndexEntry last = ReadIndexEntryAt(Steps, IndexEntryPosition(indexPosition, count));
+    if (!Entries.empty()) {
+        const IndexEntry& last = Entries.back();
+        const std::int16_t version = Front.Settings.Version;
+        const std::vector<std::byte> fixed = ReadRecordStart(Steps, version, last);
+        const std::int64_t written = static_cast<std::int64_t>(
+            PrefixSize + fixed.size() +
+            PatientRecord::RestSize(version, PatientRecord::CommentLength(fixed, version)));
+        std::array<std::byte, 1> lastByte{};
+        ReadAt(Steps, std::int64_t{last.RecordPosition} + written - 1, lastByte);
         placement.RecordPosition = std::int64_t{last.RecordPosition} + std::abs(last.RecordLength);
     }
     return placement;
@@ -57,14 +67,19 @@ std::int16_t Patient::AddPatientToFile(const std::string& File) const {
         OpenFileForRead(steps, FileAccess::LockKind::Exclusive);
         FileFront front = ReadFront(steps);
         ExpectTagAt(steps, front.Header.IndexPosition, IndexTag);
+        const std::vector<IndexEntry> entries = ReadIndex(steps, front);
         if (front.Settings.PatientCount >= IndexCapacity) {
             modCommon::ShowWarning(
                 "The patient database is full (128 patients). Use Save As to start a new file.");
             return Failure;
         }
-        const Placement placement = PlaceNewPatient(steps, front);
+        const Placement placement = PlaceNewPatient(steps, front, entries);
         const std::vector<std::byte> record = PatientRecord::Encode(*this, front.Settings.Version);
-        if (!LiesBehindTheFront(placement.RecordPosition, std::ssize(record), front)) {
+        const std::int64_t settingsPosition = front.Header.SettingsPosition;
+        if (!LiesBehindTheFront(placement.RecordPosition, recordLength, front) ||
+            OverlapsARecord(placement.RecordPosition, recordLength, entries) ||
+            OverlapsARecord(placement.EntryPosition, IndexEntrySize, entries) ||
+            OverlapsARecord(settingsPosition + PrefixSize, SettingsBodySize, entries)) {
             FailDamagedIndex();
         }
         steps.Close();
@@ -85,7 +100,6 @@ std::int16_t Patient::AddPatientToFile(const std::string& File) const {
         ++front.Settings.PatientCount;
         steps.Close();
 
-        const std::int64_t settingsPosition = front.Header.SettingsPosition;
         steps.OpenForRead();
         ExpectTagAt(steps, settingsPosition, SettingsTag);
         steps.Close();

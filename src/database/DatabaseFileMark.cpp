@@ -36,6 +36,15 @@ std::int16_t MarkPatient(const std::string& File, std::int16_t PatientNumber, Ma
         const PatientLocation location =
             LocatePatient(steps, PatientNumber, FileAccess::LockKind::Exclusive);
         const std::optional<std::int16_t> length = Mark(location.Entry.RecordLength);
+        if (length) {
+            // A record that does not agree with its entry is damage, not a patient to mark, and
+            // an entry that lies in a record's extent is not to be written.
+            ReadRecordStart(steps, location.Front.Settings.Version, location.Entry);
+            if (OverlapsARecord(location.EntryPosition, DatabaseFormat::IndexEntrySize,
+                                location.Entries)) {
+                FailDamagedIndex();
+            }
+        }
         steps.Close();
         if (!length) {
             return Failure;

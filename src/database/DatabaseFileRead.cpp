@@ -35,9 +35,7 @@ std::int16_t Patient::ReadPatientFromFile(const std::string& File, std::int16_t 
         // cannot be read whole leaves the patient as it was.
         const std::int16_t version = location.Front.Settings.Version;
         const std::int64_t position = location.Entry.RecordPosition;
-        ExpectTagAt(steps, position, DatabaseFormat::RecordTag);
-        std::vector<std::byte> fixed(PatientRecord::FixedPartSize(version));
-        ReadAt(steps, position + DatabaseFormat::PrefixSize, fixed);
+        const std::vector<std::byte> fixed = ReadRecordStart(steps, version, location.Entry);
         std::vector<std::byte> rest(
             PatientRecord::RestSize(version, PatientRecord::CommentLength(fixed, version)));
         ReadAt(steps, position + DatabaseFormat::PrefixSize + std::ssize(fixed), rest);

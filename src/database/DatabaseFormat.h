@@ -32,6 +32,7 @@ inline constexpr std::int32_t NewFirstRecordPosition = 805;
 inline constexpr std::int16_t NewReserved1 = 2;
 inline constexpr std::int16_t NewReserved2 = 5;
 inline constexpr std::int16_t CurrentVersion = 4;
+inline constexpr std::int16_t OldestVersion = 1;
 inline constexpr std::size_t EmptyFileSize = 804;
 
 struct BlockPrefix {

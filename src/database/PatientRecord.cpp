@@ -167,6 +167,24 @@ std::size_t RestSize(std::int16_t Version, std::size_t CommentLength) {
     return CommentLength + modSim::GridSize * FrequencyBlockSize(Version);
 }
 
+bool AgreesWithRecordLength(std::span<const std::byte> FixedPart, std::int16_t Version,
+                            std::int32_t RecordLength) {
+    std::size_t comments = 0;
+    if (HasComments(Version)) {
+        const std::int16_t stored =
+            LittleEndian::Reader(FixedPart.subspan(FixedFieldsSize)).Int16();
+        if (stored < 0 ||
+            RecordLength != BodyLengthWithoutComments +
+                                static_cast<std::int32_t>(DatabaseFormat::PrefixSize) + stored) {
+            return false;
+        }
+        comments = static_cast<std::size_t>(stored);
+    }
+    const std::size_t written =
+        DatabaseFormat::PrefixSize + FixedPartSize(Version) + RestSize(Version, comments);
+    return RecordLength >= 0 && static_cast<std::size_t>(RecordLength) >= written;
+}
+
 void Decode(std::span<const std::byte> FixedPart, std::span<const std::byte> Rest,
             std::int16_t Version, Patient& Target) {
     LittleEndian::Reader fixed(FixedPart);

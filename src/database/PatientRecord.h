@@ -32,6 +32,12 @@ std::size_t FixedPartSize(std::int16_t Version);
 std::size_t CommentLength(std::span<const std::byte> FixedPart, std::int16_t Version);
 std::size_t RestSize(std::int16_t Version, std::size_t CommentLength);
 
+// Whether a record's fixed part agrees with the record length of its index entry (its magnitude,
+// prefix included): where the version stores a comment length, it is 0 or more and gives that
+// length by the version-4 formula; and the bytes of the version's layout fit in the length.
+bool AgreesWithRecordLength(std::span<const std::byte> FixedPart, std::int16_t Version,
+                            std::int32_t RecordLength);
+
 // Puts the fixed part and the rest into Target. Fields the version lacks (the NOHL values before
 // version 4) keep their values; comments absent from the version are emptied.
 void Decode(std::span<const std::byte> FixedPart, std::span<const std::byte> Rest,

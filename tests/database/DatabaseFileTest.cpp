@@ -224,21 +224,23 @@ TEST_F(DatabaseFile, PatientNumbersOutsideTheCountAreRefused) {
     }
 }
 
-TEST_F(DatabaseFile, InconsistentIndexStopsEveryPatientOperationButAppending) {
+// Appending runs the readers' check too: a patient added behind a damaged index could take
+// another's extent.
+TEST_F(DatabaseFile, InconsistentIndexStopsEveryPatientOperation) {
     MakeFile(2);
     std::vector<std::byte> image = FileBytes();
     PutInt32(image, EntryOffset(2), 805 + 100); // entry 2 starts inside the record of entry 1
     WriteFile(image);
     const std::string inconsistent = "Inconsistent index in file " + Path;
     Patient patient;
-    for (int operation = 0; operation < 3; ++operation) {
+    for (int operation = 0; operation < 4; ++operation) {
         Ui.ExpectWarning(inconsistent).ExpectWarning(DamagedIndex);
     }
     EXPECT_EQ(patient.ReadPatientFromFile(Path, 1), -1);
     EXPECT_EQ(patient.DeletePatientFromFile(Path, 1), -1);
     EXPECT_EQ(patient.UnDeletePatientFromFile(Path, 2), -1);
-    EXPECT_EQ(patient.AddPatientToFile(Path), 0);
-    EXPECT_EQ(patient.GetNumberOfPatients(Path), 3);
+    EXPECT_EQ(patient.AddPatientToFile(Path), -1);
+    EXPECT_EQ(FileBytes(), image);
 }
 
 TEST_F(DatabaseFile, DamagedFrontIsRejectedBeforeAnythingElse) {
