@@ -5,8 +5,9 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev fonts-dejavu-core nlohmann-json3-dev poppler-utils
+    qt6-base-dev fonts-dejavu-core nlohmann-json3-dev poppler-utils libcli11-dev librsvg2-bin
     libgtest-dev libgmock-dev libbenchmark-dev
+    desktop-file-utils appstream man-db file
     "$@"
 )
 

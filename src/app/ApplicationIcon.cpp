@@ -1,5 +1,8 @@
 #include "app/ApplicationIcon.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -55,11 +58,27 @@ QPixmap ApplicationIcon(int Size, qreal DevicePixelRatio) {
     return pixmap;
 }
 
+QString InstalledIconFile(const QString& ProgramDirectory) {
+    const QString file =
+        QDir(ProgramDirectory)
+            .filePath(QStringLiteral(ORVIK_DATA_FROM_PROGRAM
+                                     "/icons/hicolor/256x256/apps/" ORVIK_APP_ID ".png"));
+    return QFileInfo(file).isFile() ? QDir::cleanPath(file) : QString();
+}
+
+QIcon ProgramIcon() {
+    const QString installed = InstalledIconFile(QCoreApplication::applicationDirPath());
+    return installed.isEmpty() ? QIcon(ApplicationIcon(64)) : QIcon(installed);
+}
+
 IconView::IconView(int Size, QWidget* Parent) : QWidget(Parent) {
     setFixedSize(Size, Size);
 }
 
 void IconView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, ApplicationIcon(width(), devicePixelRatioF()));
+    const QString installed = InstalledIconFile(QCoreApplication::applicationDirPath());
+    const QPixmap icon = installed.isEmpty() ? ApplicationIcon(width(), devicePixelRatioF())
+                                             : QIcon(installed).pixmap(size(), devicePixelRatioF());
+    painter.drawPixmap(0, 0, icon);
 }

@@ -13,7 +13,7 @@
 
 MainWindow::MainWindow(QtConsoleServices& Services)
     : m_View(*this), m_Model(Services), m_Binder(*this) {
-    setWindowIcon(QIcon(ApplicationIcon(64)));
+    setWindowIcon(ProgramIcon());
     ConnectControls(Services);
     Refresh();
 }

@@ -37,7 +37,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "orvik: %s: no such file\n", qPrintable(options->DatabaseFile));
         return 1;
     }
-    QApplication::setWindowIcon(QIcon(ApplicationIcon(64)));
+    QApplication::setWindowIcon(ProgramIcon());
+    QApplication::setDesktopFileName(QStringLiteral(ORVIK_APP_ID));
 
     QtUserInterface messageBoxes;
     modCommon::SetUserInterface(&messageBoxes);
