@@ -131,6 +131,16 @@ QRectF AudiogramChart::PlotArea() const {
     return Layout().Plot;
 }
 
+QPointF AudiogramChart::SymbolCentre(const AudiogramMark& Mark) const {
+    const Geometry g = Layout();
+    return AudiogramSymbols::SymbolCentre(g.PointOf(Mark.Frequency, Mark.Level), g.SymbolRadius,
+                                          Mark);
+}
+
+double AudiogramChart::SymbolRadius() const {
+    return Layout().SymbolRadius;
+}
+
 QSize AudiogramChart::sizeHint() const {
     const int line = fontMetrics().height();
     return {line * 20 + static_cast<int>(LegendWidth()), line * 25};

@@ -22,6 +22,9 @@ public:
     QPointF PointOf(double Frequency, double Level) const;
     // The area of the grid, -10 to 120 dB and 250 to 8000 Hz.
     QRectF PlotArea() const;
+    // Where a mark's symbol stands at the present size, and the half-size of the symbols.
+    QPointF SymbolCentre(const AudiogramMark& Mark) const;
+    double SymbolRadius() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/ApplicationIcon.h"
+#include "app/AudiogramDock.h"
 #include "app/PresentButton.h"
 #include "app/QtConsoleServices.h"
 #include "app/UpDownSpinner.h"
@@ -15,6 +16,7 @@ MainWindow::MainWindow(QtConsoleServices& Services)
     : m_View(*this), m_Model(Services), m_Binder(*this) {
     setWindowIcon(ProgramIcon());
     ConnectControls(Services);
+    m_AudiogramDock = new AudiogramDock(*this, m_View, m_Model, Services.Unlocked());
     Refresh();
 }
 

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 
+class AudiogramDock;
 class QtConsoleServices;
 
 // The audiometer console's window: the widgets of ConsoleView bound to the console model. Every
@@ -32,4 +33,5 @@ private:
     AudiometerMainForm m_Model;
     ControlBinder m_Binder;
     bool m_StatusLineShown = false;
+    AudiogramDock* m_AudiogramDock; // beside the console, owned by the window
 };

@@ -78,7 +78,15 @@ void QtConsoleServices::SetResponseTimerEnabled(bool Enabled) {
 bool QtConsoleServices::ShowPatientEditor(Patient& CurrentPatient,
                                           const std::string& DatabasePath) {
     PatientEditorDialog editor(CurrentPatient, DatabasePath, QApplication::activeWindow());
-    return editor.exec() == QDialog::Accepted;
+    const bool confirmed = editor.exec() == QDialog::Accepted;
+    // A patient whose parameters were on show when the editor closed has been seen.
+    if (editor.Model().Editable()) {
+        m_Unlocked.Add(editor.Model().EditorPatient());
+        if (confirmed) {
+            m_Unlocked.Add(CurrentPatient);
+        }
+    }
+    return confirmed;
 }
 
 void QtConsoleServices::ShowAboutBox() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audiogram/UnlockedPatients.h"
 #include "console/ConsoleServices.h"
 
 #include <QElapsedTimer>
@@ -32,6 +33,8 @@ public:
     void AnswerNextOpenDialog(const std::string& Path) { m_NextOpenAnswer = Path; }
 
     bool ResponseTimerActive() const { return m_ResponseTimer.isActive(); }
+    // The protected patients whose parameters the editor showed during this run.
+    const UnlockedPatients& Unlocked() const { return m_Unlocked; }
 
 signals:
     // A tick of the response timer, every 25 ms while it is enabled.
@@ -41,4 +44,5 @@ private:
     std::optional<std::string> m_NextOpenAnswer;
     QElapsedTimer m_Clock;
     QTimer m_ResponseTimer;
+    UnlockedPatients m_Unlocked;
 };

@@ -1,5 +1,7 @@
-// The windows' tests run inside one QApplication on the offscreen platform.
+// The windows' tests run inside one QApplication on the offscreen platform, with settings kept in
+// a directory of their own.
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -7,6 +9,8 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    const QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName("Orvik");
     ::testing::InitGoogleTest(&argc, argv);

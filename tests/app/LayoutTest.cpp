@@ -31,10 +31,12 @@ void SaveSnapshot(QWidget& Window, const QString& Name) {
 }
 
 // Every visible label and button is at least as large as it needs to show its text whole.
+// A dock's float and close buttons are Qt's own, drawn by the style at the size it gives them.
 void ExpectNothingClipped(QWidget& Window) {
     for (QWidget* widget : Window.findChildren<QWidget*>()) {
         if (!widget->isVisible() ||
-            (!qobject_cast<QLabel*>(widget) && !qobject_cast<QAbstractButton*>(widget))) {
+            (!qobject_cast<QLabel*>(widget) && !qobject_cast<QAbstractButton*>(widget)) ||
+            widget->objectName().startsWith("qt_dockwidget_")) {
             continue;
         }
         const QSize needed = widget->minimumSizeHint();
