@@ -74,6 +74,14 @@ public:
     // the console or be replaced before it goes.
     void SetObserver(ConsoleObserver* Observer) { m_Observer = Observer; }
 
+    // An exam: the console presents to a copy of Examinee that draws from Random, with the
+    // status line hidden, the patient editor closed and "Exam" as the title, until EndExam, which
+    // returns the patient to the program's random sequence and opens the editor again. Random
+    // must outlive the exam. Outside an exam the console behaves as it always does.
+    void StartExam(const Patient& Examinee, RandomSource& Random);
+    void EndExam();
+    bool InExam() const { return m_State.InExam; }
+
     // Ears, transducers and source.
     void optCh1EarClick(std::int16_t Index);
     void optCh2EarClick(std::int16_t Index);
@@ -120,6 +128,7 @@ private:
         std::string DatabasePath;
         // The presentation of each channel whose button is held, kept while observed.
         std::array<std::optional<Presentation>, 2> HeldPresentations;
+        bool InExam = false;
     };
     // What one event tells its observer, gathered while it runs.
     struct Observation {
@@ -135,6 +144,8 @@ private:
     void ObservePresentation(std::int16_t Channel, bool Ascending, bool Responded,
                              bool ToneDecision);
     void ObserveRelease(std::int16_t Channel);
+    // The console presents to the current patient as it is now.
+    void TellPatientChanged();
 
     // Start-up. False, after a warning, when the default database cannot be made where it goes.
     bool ChooseDefaultDatabase();

@@ -117,10 +117,15 @@ void AudiometerMainForm::mnuEditPatientsClick() {
         m_State.Controls.StatusLabel.Visible = patient.GetShowStatus();
         m_State.Controls.Window.Caption = UnpaddedName(patient);
         if (confirmed) {
-            Tell(ConsoleEvents::PatientChanged{UnpaddedName(patient), patient.GetCheckNumber(),
-                                               patient.GetProtected()});
+            TellPatientChanged();
         }
     });
+}
+
+void AudiometerMainForm::TellPatientChanged() {
+    const Patient& patient = m_State.CurrentPatient;
+    Tell(ConsoleEvents::PatientChanged{UnpaddedName(patient), patient.GetCheckNumber(),
+                                       patient.GetProtected()});
 }
 
 void AudiometerMainForm::mnuHelpAboutClick() {

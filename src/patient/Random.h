@@ -11,14 +11,17 @@ public:
     virtual float NextUniform() = 0;
 };
 
-// A generator that starts from the same fixed seed every time it is made.
+// A generator that starts from the same seed every time it is made: the program's fixed seed
+// unless another is given (an exam's).
 class SeededRandom final : public RandomSource {
 public:
+    static constexpr std::uint32_t FixedSeed = 19937u;
+
+    explicit SeededRandom(std::uint32_t Seed = FixedSeed) : m_Engine(Seed) {}
     float NextUniform() override;
 
 private:
-    static constexpr std::uint32_t FixedSeed = 19937u;
-    std::mt19937 m_Engine{FixedSeed};
+    std::mt19937 m_Engine;
 };
 
 // The program's generator: a SeededRandom that is never reseeded, so every run repeats the same

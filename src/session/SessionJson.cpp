@@ -1,0 +1,84 @@
+#include "session/SessionJson.h"
+
+#include "audiogram/AudiogramJson.h"
+#include "audiogram/FileFormatError.h"
+#include "session/JsonFields.h"
+#include "session/LogJson.h"
+
+#include <limits>
+
+namespace SessionJson {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr char FormatName[] = "orvik-session";
+constexpr const char* Modes[] = {"practice", "exam"};
+
+} // namespace
+
+std::string Write(const SessionRecord& Session) {
+    // The members in the order a reader looks for them, the log one entry a line: readable,
+    // and far smaller than indenting every entry.
+    const std::pair<const char*, json> members[] = {
+        {"format", FormatName},
+        {"version", FormatVersion},
+        {"program", Session.ProgramVersion},
+        {"mode", Modes[static_cast<std::size_t>(Session.Mode)]},
+        {"exam_code", Session.ExamCode ? json(*Session.ExamCode) : json(nullptr)},
+        {"seed", Session.Seed},
+        {"patient", {{"name", Session.PatientName}, {"check_number", Session.CheckNumber}}},
+        {"log", LogJson::ToJson(Session.Log)},
+        {"audiogram", AudiogramJson::ToJson(Session.Audiogram)}};
+    std::string text = "{";
+    for (const auto& [name, value] : members) {
+        text += (text.size() == 1 ? "\n  " : ",\n  ") + json(name).dump() + ": ";
+        if (value.is_array() && !value.empty()) {
+            for (std::size_t i = 0; i < value.size(); ++i) {
+                text += (i == 0 ? "[\n    " : ",\n    ") + value[i].dump();
+            }
+            text += "\n  ]";
+        } else {
+            text += value.dump();
+        }
+    }
+    return text + "\n}\n";
+}
+
+SessionRecord Read(std::string_view Text) {
+    const json document = json::parse(Text, nullptr, false);
+    if (document.is_discarded()) {
+        JsonFields::Damaged("it is not complete, well-formed JSON");
+    }
+    if (!document.is_object() || !document.contains("format") ||
+        document["format"] != FormatName) {
+        throw FileFormatError("The file is not an Orvik session.");
+    }
+    const JsonFields fields(document, "the session");
+    const std::int64_t version =
+        fields.Integer("version", 1, std::numeric_limits<std::int32_t>::max());
+    if (version > FormatVersion) {
+        throw FileFormatError("The file was written by a newer version of Orvik (format version " +
+                              std::to_string(version) + "); this version reads up to version " +
+                              std::to_string(FormatVersion) + ".");
+    }
+    SessionRecord session;
+    session.ProgramVersion = fields.Text("program");
+    session.Mode = static_cast<SessionMode>(fields.Choice("mode", Modes));
+    if (!fields.Member("exam_code").is_null()) {
+        session.ExamCode = fields.Text("exam_code");
+    }
+    session.Seed = static_cast<std::uint32_t>(
+        fields.Integer("seed", 0, std::numeric_limits<std::uint32_t>::max()));
+    const JsonFields patient(fields.Member("patient"), "the patient");
+    session.PatientName = patient.Text("name");
+    session.CheckNumber = static_cast<std::int32_t>(
+        patient.Integer("check_number", std::numeric_limits<std::int32_t>::min(),
+                        std::numeric_limits<std::int32_t>::max()));
+    session.Log = LogJson::FromJson(fields.Member("log"));
+    session.Audiogram = AudiogramJson::FromJson(fields.Member("audiogram"));
+    return session;
+}
+
+} // namespace SessionJson

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "audiogram/TraineeAudiogram.h"
+#include "patient/Random.h"
+#include "session/LogEntry.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class SessionMode : std::int16_t { Practice, Exam };
+
+// Everything a session file holds. The patient is known by name and check number only: its
+// parameters stay in the database, so a handed-in file gives nothing away.
+struct SessionRecord {
+    std::string ProgramVersion = ORVIK_VERSION;
+    SessionMode Mode = SessionMode::Practice;
+    std::optional<std::string> ExamCode; // only for an exam
+    std::uint32_t Seed = SeededRandom::FixedSeed; // of the patient's random source
+    std::string PatientName;                      // without trailing blanks
+    std::int32_t CheckNumber = 0;
+    std::vector<LogEntry> Log;
+    TraineeAudiogram Audiogram;
+
+    bool operator==(const SessionRecord&) const = default;
+};

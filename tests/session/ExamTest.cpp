@@ -1,0 +1,142 @@
+#include "console/AudiometerMainForm.h"
+#include "session/ExamCode.h"
+#include "session/ExamRun.h"
+#include "session/SessionLog.h"
+#include "support/FakeConsoleServices.h"
+#include "support/ScriptedUserInterface.h"
+#include "support/TempDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace LogEntries;
+
+// A protected patient with thresholds near where the test presents, so that the draws decide.
+Patient Examinee() {
+    Patient patient;
+    patient.SetPatientName("Exam Patient");
+    patient.SetCheckNumber("SECRET");
+    patient.SetProtected(true);
+    patient.SetShowStatus(true);
+    return patient;
+}
+
+// One run of the program: a console whose patient draws from the program's sequence until an
+// exam starts.
+struct ProgramRun {
+    ScriptedUserInterface ui;
+    TempDirectory directory;
+    FakeConsoleServices services{directory.Path().string()};
+    SeededRandom programRandom;
+    AudiometerMainForm form{services};
+    SessionLog log{services.Now()};
+
+    ProgramRun() {
+        form.CurrentPatient().UseRandomSource(programRandom);
+        form.SetObserver(&log);
+    }
+
+    // From 30 dB to 15 dB, just above the default thresholds of 10 dB.
+    void ToThreshold() {
+        for (int i = 0; i < 3; ++i) {
+            form.UpDown1Click(SpinDirection::Down);
+        }
+    }
+    // Presentations around the threshold, down and up in 5 dB steps.
+    std::vector<float> Present(int Count) {
+        std::vector<float> probabilities;
+        for (int i = 0; i < Count; ++i) {
+            form.UpDown1Click(i % 4 < 2 ? SpinDirection::Down : SpinDirection::Up);
+            form.cmdSignalPresentMouseDown();
+            form.cmdSignalPresentMouseUp();
+            services.Advance(1.5);
+            probabilities.push_back(form.Variables().ResponseProbability);
+        }
+        return probabilities;
+    }
+    std::vector<bool> Responses() const {
+        std::vector<bool> responses;
+        for (const LogEntry& entry : log.Entries()) {
+            if (const auto* presented = std::get_if<Presented>(&entry.What)) {
+                responses.push_back(presented->Decision.Responded);
+            }
+        }
+        return responses;
+    }
+};
+
+TEST(ExamCode, AcceptsShortPlainCodesOnly) {
+    for (const char* code : {"A", "exam-2024_03", "0123456789abcdef"}) {
+        EXPECT_TRUE(ExamCode::Valid(code)) << code;
+    }
+    for (const char* code : {"", "0123456789abcdefg", "two words", "a/b", "caf\xc3\xa9"}) {
+        EXPECT_FALSE(ExamCode::Valid(code)) << code;
+    }
+    ProgramRun run;
+    EXPECT_THROW({ const ExamRun exam(run.form, Patient(), "a b"); }, std::invalid_argument);
+    EXPECT_FALSE(run.form.InExam());
+}
+
+TEST(ExamCode, TheSeedIsFixedByTheCodeAlone) {
+    EXPECT_EQ(ExamCode::Seed("SPRING-1"), ExamCode::Seed(std::string("SPRING-") + "1"));
+    EXPECT_NE(ExamCode::Seed("SPRING-1"), ExamCode::Seed("SPRING-2"));
+    EXPECT_EQ(ExamCode::Seed("a"), 0xe40c292cu) << "FNV-1a, the same on every machine";
+}
+
+TEST(Exam, TheSameCodeGivesTheSameDecisionsInTwoRuns) {
+    ProgramRun first, second, other;
+    // Runs whose program sequences stand at different draws: the exam's answers must not
+    // depend on it.
+    for (int i = 0; i < 5; ++i) {
+        first.programRandom.NextUniform();
+    }
+    const ExamRun firstExam(first.form, Examinee(), "EX-42");
+    const ExamRun secondExam(second.form, Examinee(), "EX-42");
+    const ExamRun otherExam(other.form, Examinee(), "EX-43");
+    for (ProgramRun* run : {&first, &second, &other}) {
+        run->ToThreshold();
+    }
+    const std::vector<float> firstProbabilities = first.Present(40);
+    EXPECT_EQ(second.Present(40), firstProbabilities);
+    other.Present(40);
+    const std::vector<bool> firstResponses = first.Responses();
+    EXPECT_EQ(second.Responses(), firstResponses);
+    EXPECT_NE(other.Responses(), firstResponses) << "another code, other answers";
+}
+
+TEST(Exam, HidesTheStatusLineClosesTheEditorAndShowsExamAsTheTitle) {
+    ProgramRun run;
+    {
+        const ExamRun exam(run.form, Examinee(), "EX-1");
+        EXPECT_TRUE(run.form.InExam());
+        EXPECT_FALSE(run.form.Controls().StatusLabel.Visible);
+        EXPECT_FALSE(run.form.Controls().mnuEditPatients.Enabled);
+        EXPECT_EQ(run.form.Controls().Window.Caption, "Exam");
+        EXPECT_EQ(run.form.CurrentPatient().GetPatientName().substr(0, 12), "Exam Patient");
+        run.form.mnuEditPatientsClick(); // not delivered: the editor stays closed
+        run.Present(2);
+        EXPECT_FALSE(run.form.Controls().StatusLabel.Visible);
+        ASSERT_FALSE(run.log.Entries().empty());
+        EXPECT_EQ(run.log.Entries().front().What,
+                  LogEvent(PatientChange{"Exam Patient",
+                                         run.form.CurrentPatient().GetCheckNumber(), true}));
+    }
+    EXPECT_FALSE(run.form.InExam());
+    EXPECT_TRUE(run.form.Controls().mnuEditPatients.Enabled);
+    EXPECT_EQ(run.form.Controls().Window.Caption.substr(0, 12), "Exam Patient");
+}
+
+TEST(Exam, AfterTheExamThePatientDrawsFromTheProgramsSequenceAgain) {
+    ProgramRun run;
+    auto exam = std::make_unique<ExamRun>(run.form, Examinee(), "EX-1");
+    exam.reset();
+    SeededRandom& program = dynamic_cast<SeededRandom&>(ProgramRandom());
+    SeededRandom before = program;
+    run.Present(1);
+    EXPECT_NE(program.NextUniform(), before.NextUniform()) << "the program's sequence moved on";
+}
+
+} // namespace
