@@ -48,13 +48,25 @@ TEST_F(OrvikDbTest, CompactNeverOverwritesAFile) {
     EXPECT_EQ(TempDirectory::ReadBytes(PathOf("b.dat")), std::vector<std::byte>{std::byte{1}});
 }
 
-TEST_F(OrvikDbTest, CompactOfADamagedFileLeavesNoNewFile) {
+TEST_F(OrvikDbTest, CompactOfADamagedFileSavesWhatCanBeReadAndFails) {
     MakeFile(PathOf("a.dat"), 4, SamplePatients());
     std::vector<std::byte> image = TempDirectory::ReadBytes(PathOf("a.dat"));
-    image.resize(image.size() - 10);
+    image.resize(image.size() - 10); // the last patient's record is cut short
     TempDirectory::WriteBytes(PathOf("a.dat"), image);
     const Result result = Run({"compact", PathOf("a.dat"), "-o", PathOf("new.dat")});
     EXPECT_EQ(result.ExitCode, 1);
+    EXPECT_NE(result.Err.find("Error reading patient 3 from database file"), std::string::npos)
+        << result.Err;
+    EXPECT_EQ(Patient().GetNumberOfPatients(PathOf("new.dat")), 2);
+    EXPECT_EQ(TempDirectory::ReadBytes(PathOf("a.dat")), image);
+}
+
+TEST_F(OrvikDbTest, CompactOfAFileWithADamagedHeaderMakesNoFile) {
+    MakeFile(PathOf("a.dat"), 4, SamplePatients());
+    std::vector<std::byte> image = TempDirectory::ReadBytes(PathOf("a.dat"));
+    image[4] = std::byte{0}; // the magic number
+    TempDirectory::WriteBytes(PathOf("a.dat"), image);
+    EXPECT_EQ(Run({"compact", PathOf("a.dat"), "-o", PathOf("new.dat")}).ExitCode, 1);
     EXPECT_FALSE(std::filesystem::exists(PathOf("new.dat")));
 }
 

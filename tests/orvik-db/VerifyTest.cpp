@@ -20,6 +20,7 @@ void Put16(Image& File, std::size_t Offset, std::uint16_t Value) {
 // the first at 804 with empty comments (560 bytes), the second behind it.
 constexpr std::size_t MagicOffset = 4;
 constexpr std::size_t SettingsTagOffset = 20;
+constexpr std::size_t VersionOffset = 28;
 constexpr std::size_t PatientCountOffset = 30;
 constexpr std::size_t IndexTagOffset = 32;
 constexpr std::size_t Entry1Offset = 36;
@@ -69,6 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"SettingsTag", [](Image& f) { Put16(f, SettingsTagOffset, 0xAA01); }, {}},
         Damage{
             "PatientCountBeyondTheIndex", [](Image& f) { Put16(f, PatientCountOffset, 129); }, {}},
+        Damage{"VersionUnknown", [](Image& f) { Put16(f, VersionOffset, 5); }, {}},
+        Damage{"CommentLengthAgainstTheIndex",
+               [](Image& f) { Put16(f, Record2Offset + 4 + 42, 7); }, SecondDamaged},
         Damage{"IndexTag", [](Image& f) { Put16(f, IndexTagOffset, 0xAA01); }, AllDamaged},
         Damage{"InconsistentIndex", [](Image& f) { Put16(f, Entry2Offset, 805 + 100); },
                AllDamaged},
