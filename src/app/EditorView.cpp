@@ -1,6 +1,7 @@
 #include "app/EditorView.h"
 
 #include "app/ControlBinder.h"
+#include "app/PasswordEntry.h"
 #include "app/TypedTextComboBox.h"
 #include "editor/ParameterRows.h"
 
@@ -14,12 +15,16 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <map>
 
 namespace {
+
+constexpr const char* LockedNotice =
+    "Locked: this patient's values show once its password is entered on the page Patient.";
 
 template <typename Widget, typename... Arguments>
 Widget* Make(const char* Name, const char* ToolTip, Arguments&&... Args) {
@@ -107,7 +112,7 @@ QWidget* MakePatientPage(EditorView& View, QWidget* Parent) {
     View.PasswordCheck =
         Make<QCheckBox>("PasswordCheck", "Check to enable password", "Password enabled", selected);
     View.PasswordText = Make<QLineEdit>("PasswordText", "Password", selected);
-    View.PasswordText->setEchoMode(QLineEdit::Password);
+    ShowAsPassword(*View.PasswordText);
     View.cmdEnterPassword =
         MakeButton("cmdEnterPassword", "&Enter", "Click to enter password", selected);
     View.DifficultyList = Make<QListWidget>("DifficultyList", "Rated difficulty", selected);
@@ -149,10 +154,14 @@ QWidget* MakePatientPage(EditorView& View, QWidget* Parent) {
     commands->addWidget(View.cmdUnDeletePatient);
     commands->addStretch(1);
 
+    // While the comments are hidden (locked) the controls keep together at the top: the stretch
+    // at the end takes the room the comments leave, never the patient's frame.
+    selected->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(selected);
     layout->addWidget(View.CommentsFrame, 1);
     layout->addLayout(commands);
+    layout->addStretch(0);
     return page;
 }
 
@@ -170,10 +179,20 @@ EditorView::EditorView(QDialog& Dialog) {
     const std::map<QString, QPushButton*> besideFrame{{"Insert to cochlea", cmdEqualise},
                                                       {"Bone", cmdEqualise2}};
     for (const PageLayout& page : ParameterPages()) {
-        auto* widget = new QWidget(SSTab1);
-        auto* layout = new QVBoxLayout(widget);
+        // The page keeps the size of its grids while the notice stands in for them.
+        auto* widget = new QStackedWidget(SSTab1);
+        auto* grids = new QWidget(widget);
+        auto* notice = new QLabel(LockedNotice, widget);
+        notice->setWordWrap(true);
+        notice->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        notice->setMargin(12);
+        widget->addWidget(grids);
+        widget->addWidget(notice);
+        ParameterStacks.push_back(widget);
+
+        auto* layout = new QVBoxLayout(grids);
         for (const auto& [caption, rows] : page.Frames) {
-            auto* frame = MakeParameterFrame(caption, rows, widget);
+            auto* frame = MakeParameterFrame(caption, rows, grids);
             const auto button = besideFrame.find(caption);
             if (button == besideFrame.end()) {
                 layout->addWidget(frame);

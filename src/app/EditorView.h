@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 class QCheckBox;
 class QDialog;
 class QGroupBox;
@@ -8,6 +10,7 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class QStackedWidget;
 class QTabWidget;
 class TypedTextComboBox;
 
@@ -34,4 +37,8 @@ struct EditorView {
     QPushButton* cmdEqualise2;
     QPushButton* cmdOK;
     QPushButton* cmdCancel;
+
+    // Each parameter page shows its grids (page 0) or, while the patient is locked, a short
+    // notice instead (page 1).
+    std::vector<QStackedWidget*> ParameterStacks;
 };

@@ -1,5 +1,7 @@
 #include "app/NewPatientDialog.h"
 
+#include "app/PasswordEntry.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +15,7 @@ QLineEdit* MakeEntry(const char* Name, bool Secret, QWidget* Parent) {
     entry->setObjectName(Name);
     entry->setMinimumWidth(entry->fontMetrics().averageCharWidth() * 34);
     if (Secret) {
-        entry->setEchoMode(QLineEdit::Password);
+        ShowAsPassword(*entry);
     }
     return entry;
 }

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -75,8 +76,10 @@ void PatientEditorDialog::ConnectControls() {
         }
         Run([&] { m_Model.SSTab1Click(static_cast<std::int16_t>(Page)); });
     });
-    // Enter presses OK, also in the comments, where Ctrl+Enter types a line break.
+    // Enter presses OK, also in the comments, where Ctrl+Enter types a line break; in the
+    // password entry it presses the "Enter" button beside it, which the password is typed for.
     m_View.txtComments->installEventFilter(this);
+    m_View.PasswordText->installEventFilter(this);
 }
 
 void PatientEditorDialog::ConnectParameterBoxes() {
@@ -98,9 +101,13 @@ void PatientEditorDialog::ConnectParameterBoxes() {
 }
 
 bool PatientEditorDialog::eventFilter(QObject* Watched, QEvent* Event) {
-    if (Watched == m_View.txtComments && Event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(Event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+    const auto* key = Event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(Event) : nullptr;
+    if (key != nullptr && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+        if (Watched == m_View.PasswordText) {
+            m_View.cmdEnterPassword->click();
+            return true;
+        }
+        if (Watched == m_View.txtComments) {
             if (key->modifiers() & Qt::ControlModifier) {
                 m_View.txtComments->insertPlainText("\n");
             } else {
@@ -131,6 +138,7 @@ template <typename Operation> void PatientEditorDialog::Run(Operation&& Event) {
 
 void PatientEditorDialog::Refresh() {
     m_Binder.Apply(m_Model.ListControls());
+    ShowParameterPages(m_Model.Editable());
     m_Preview.Refresh();
     if (const auto& request = m_Model.FocusRequest()) {
         if (auto* box = qobject_cast<QLineEdit*>(m_Binder.Find(request->Name, request->Index))) {
@@ -142,6 +150,13 @@ void PatientEditorDialog::Refresh() {
         accept();
     } else if (m_Model.Unloaded()) {
         QDialog::reject();
+    }
+}
+
+// A locked patient's pages show a short notice instead of frames without boxes.
+void PatientEditorDialog::ShowParameterPages(bool Editable) {
+    for (QStackedWidget* page : m_View.ParameterStacks) {
+        page->setCurrentIndex(Editable ? 0 : 1);
     }
 }
 

@@ -34,6 +34,7 @@ private:
     void ConnectParameterBoxes();
     template <typename Operation> void Run(Operation&& Event);
     void Refresh();
+    void ShowParameterPages(bool Editable);
 
     EditorView m_View;
     frmPatient m_Model;

@@ -117,7 +117,7 @@ TEST_F(PatientEditorDialogTest, EnterInATextBoxPressesOkAndEscapeCancels) {
         PatientEditorDialog editor(current, database);
         editor.show();
         TypeInto(Find<QLineEdit>(editor, "txtLeftThreshold_1"), "42");
-        QTest::keyClick(Find<QLineEdit>(editor, "PasswordText"), Qt::Key_Return);
+        QTest::keyClick(Find<QLineEdit>(editor, "txtLeftThreshold_1"), Qt::Key_Return);
         EXPECT_EQ(editor.result(), QDialog::Accepted);
         EXPECT_EQ(current.GetLabsThreshSignal(1), 42);
     }
@@ -188,6 +188,35 @@ TEST_F(PatientEditorDialogTest, TypingInsideTheNameKeepsTheCursorAndSelectionWhe
     SelectEntry(Find<QComboBox>(editor, "PatientList"), 1);
     EXPECT_EQ(line->text(), "Protected One");
     EXPECT_EQ(editor.Model().Controls().PatientList.SelectedEntry, 1);
+}
+
+// The password is typed for the "Enter" button beside it: Enter in the password entry presses
+// that button, not OK. The entry shows every character as "*".
+TEST_F(PatientEditorDialogTest, EnterInThePasswordEntryUnlocksAndTheEntryShowsStars) {
+    PatientEditorDialog editor(current, database);
+    editor.show();
+    QApplication::setActiveWindow(&editor);
+    SelectEntry(Find<QComboBox>(editor, "PatientList"), 1);
+    ASSERT_FALSE(editor.Model().Editable());
+    auto* password = Find<QLineEdit>(editor, "PasswordText");
+    password->setFocus();
+    QTest::keyClicks(password, "secr");
+    EXPECT_EQ(password->displayText(), "****");
+    QTest::keyClicks(password, "et");
+    QTest::keyClick(password, Qt::Key_Return);
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(editor.result(), 0) << "neither accepted nor rejected";
+    EXPECT_TRUE(editor.Model().Editable());
+    EXPECT_TRUE(password->text().isEmpty());
+}
+
+TEST(NewPatientDialog, PasswordEntriesShowStars) {
+    NewPatientDialog dialog(true);
+    for (const char* name : {"Password1Text", "Password2Text"}) {
+        auto* entry = Find<QLineEdit>(dialog, name);
+        QTest::keyClicks(entry, "abc");
+        EXPECT_EQ(entry->displayText(), "***") << name;
+    }
 }
 
 TEST_F(PatientEditorDialogTest, CtrlEnterBreaksTheCommentLine) {
