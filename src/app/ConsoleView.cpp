@@ -207,6 +207,13 @@ ConsoleView::ConsoleView(QMainWindow& Window) {
     Label3 = MakeLabel("Label3", "Hearing Level (dB)", SignalFrame);
     chkCh1Ch2HLlink = MakeCheckBox("chkCh1Ch2HLlink", "Link HL", "", SignalFrame);
     chkCh1Ch2PresentLink = MakeCheckBox("chkCh1Ch2PresentLink", "Link present", "", SignalFrame);
+    // The links come and go with the channel 2 source; their room stays, so that the window
+    // keeps its size and the Present buttons their place.
+    for (QCheckBox* link : {chkCh1Ch2HLlink, chkCh1Ch2PresentLink}) {
+        QSizePolicy policy = link->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        link->setSizePolicy(policy);
+    }
     cmdSignalPresent = new PresentButton("Present", SignalFrame);
     cmdSignalPresent->setObjectName("cmdSignalPresent");
     cmdSignalPresent->setToolTip("Hold down for signal");

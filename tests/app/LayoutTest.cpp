@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 void SaveSnapshot(QWidget& Window, const QString& Name) {
@@ -70,6 +72,31 @@ TEST(Layout, ConsoleShowsEveryControlWholeInBothLayouts) {
     SaveSnapshot(window, "console-advanced");
 }
 
+// Showing the links of a channel 2 tone neither grows the window nor moves the Present buttons.
+TEST(Layout, ConsoleKeepsItsSizeAndItsPresentButtonsWhenTheLinksShow) {
+    ScriptedUserInterface ui;
+    TestConsoleServices services;
+    MainWindow window(services);
+    window.show();
+    QApplication::processEvents();
+    const QSize size = window.size();
+    const auto place = [&](const char* Name) {
+        auto* button = window.findChild<QWidget*>(Name);
+        return QRect(button->mapTo(&window, QPoint(0, 0)), button->size());
+    };
+    const QRect signal = place("cmdSignalPresent");
+    const QRect masker = place("cmdMaskerPresent");
+
+    window.findChild<QAbstractButton*>("optCh2Source_0")->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(window.findChild<QWidget*>("chkCh1Ch2HLlink")->isVisible());
+    ExpectNothingClipped(window);
+    EXPECT_EQ(window.size(), size);
+    EXPECT_EQ(place("cmdSignalPresent"), signal);
+    EXPECT_EQ(place("cmdMaskerPresent"), masker);
+    SaveSnapshot(window, "console-links");
+}
+
 TEST(Layout, PatientEditorShowsEveryPageWholeWithRoomForEveryValue) {
     ScriptedUserInterface ui;
     TempDirectory directory;
@@ -88,6 +115,47 @@ TEST(Layout, PatientEditorShowsEveryPageWholeWithRoomForEveryValue) {
     }
     for (auto* box : editor.findChildren<QLineEdit*>(QRegularExpression("^txt.*_\\d$"))) {
         EXPECT_LE(box->fontMetrics().horizontalAdvance("-10.00"), box->contentsRect().width());
+    }
+}
+
+// A locked patient: the patient page keeps its controls together at the top, and each parameter
+// page shows the locked notice instead of frames without boxes.
+TEST(Layout, LockedPatientEditorIsLaidOutCleanly) {
+    ScriptedUserInterface ui;
+    TempDirectory directory;
+    const std::string database = directory.File("patients.dat");
+    Patient patient;
+    patient.SetProtected(true);
+    patient.SetCheckNumber("SECRET");
+    patient.WriteFileIndex(database);
+    patient.AddPatientToFile(database);
+    PatientEditorDialog editor(patient, database);
+    editor.show();
+    ASSERT_FALSE(editor.Model().Editable());
+    auto* pages = editor.findChild<QTabWidget*>("SSTab1");
+    for (int page = 0; page < pages->count(); ++page) {
+        if (!pages->isTabVisible(page)) {
+            continue;
+        }
+        pages->setCurrentIndex(page);
+        QApplication::processEvents();
+        ExpectNothingClipped(editor);
+        SaveSnapshot(editor, QString("editor-locked-%1").arg(page));
+        if (page == 0) {
+            auto* selected = editor.findChild<QWidget*>("PatientList")->parentWidget();
+            EXPECT_LE(selected->height(), selected->sizeHint().height() + 2)
+                << "the frame does not stretch over the room the comments leave";
+            continue;
+        }
+        const QList<QLabel*> labels = pages->currentWidget()->findChildren<QLabel*>();
+        const bool noticeShown = std::any_of(labels.begin(), labels.end(), [](QLabel* Label) {
+            return Label->isVisible() && Label->text().startsWith("Locked");
+        });
+        EXPECT_TRUE(noticeShown) << pages->tabText(page).toStdString();
+        for (QLabel* label : labels) {
+            EXPECT_FALSE(label->isVisible() && label->text() == "Frequency (Hz)")
+                << pages->tabText(page).toStdString();
+        }
     }
 }
 
