@@ -1,5 +1,6 @@
 #include "app/ControlBinder.h"
 
+#include "app/TextContrast.h"
 #include "app/TextLineCursor.h"
 #include "app/UpDownSpinner.h"
 
@@ -22,16 +23,15 @@ QString ToQString(std::string_view Text) {
     return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
 }
 
-// A light or bar shows its colour as its background; text on a dark colour turns white to stay
-// readable. Without a colour it shows the window background.
+// A light or bar shows its colour as its background, its text in black or white, whichever
+// reads better on it. Without a colour it shows the window background.
 void ApplyBackColour(QWidget& Widget, const std::optional<Rgb>& Colour) {
     QPalette palette = Widget.palette();
     const QPalette standard = Widget.style()->standardPalette();
     if (Colour) {
         const QColor colour(Colour->Red, Colour->Green, Colour->Blue);
         palette.setColor(QPalette::Window, colour);
-        palette.setColor(QPalette::WindowText,
-                         colour.lightnessF() < 0.45 ? QColor(Qt::white) : QColor(Qt::black));
+        palette.setColor(QPalette::WindowText, ReadableTextOn(colour));
     } else {
         palette.setColor(QPalette::Window, standard.color(QPalette::Window));
         palette.setColor(QPalette::WindowText, standard.color(QPalette::WindowText));

@@ -3,6 +3,8 @@
 #include "TestConsoleServices.h"
 #include "app/AboutDialog.h"
 #include "app/ControlBinder.h"
+#include "app/TextContrast.h"
+#include "console/ConsoleColours.h"
 #include "support/ScriptedRandom.h"
 #include "support/ScriptedUserInterface.h"
 
@@ -206,6 +208,19 @@ TEST_F(MainWindowTest, ASecondMouseButtonOnAHeldPresentButtonNeitherPressesNorRe
     EXPECT_EQ(Light("lblCh1Present"), Red) << "the right button still holds it";
     QTest::mouseRelease(present, Qt::RightButton);
     EXPECT_EQ(Light("lblCh1Present"), White);
+}
+
+TEST_F(MainWindowTest, TextOnEveryLightKeepsAContrastOfAtLeastFourAndAHalf) {
+    for (const Rgb colour : {ConsoleColours::Red, ConsoleColours::Green, ConsoleColours::Blue,
+                             ConsoleColours::White, ConsoleColours::LightGreen}) {
+        const QColor background(colour.Red, colour.Green, colour.Blue);
+        EXPECT_GE(ContrastRatio(background, ReadableTextOn(background)), 4.5)
+            << background.name().toStdString();
+    }
+    Find<QAbstractButton>("chkCh2Continuous")->click();
+    const QPalette light = Find<QLabel>("lblCh2Present")->palette();
+    EXPECT_EQ(light.color(QPalette::Window), QColor(0, 0, 255));
+    EXPECT_GE(ContrastRatio(light.color(QPalette::Window), light.color(QPalette::WindowText)), 4.5);
 }
 
 TEST_F(MainWindowTest, AdvancedLayoutShowsTheNoiseDialAndStepsBothLinkedDials) {
