@@ -139,7 +139,7 @@ TEST_F(DatabaseFile, TextIsWindows1252InTheFileAndUtf8InMemory) {
 
     Patient read;
     ASSERT_EQ(read.ReadPatientFromFile(Path, 1), 0);
-    EXPECT_EQ(read.GetPatientName(), "J\xC3\xBCrgen \xE2\x82\xAC" + std::string(24, ' '));
+    EXPECT_EQ(read.GetPatientName(), std::string("J\xC3\xBCrgen \xE2\x82\xAC").append(24, ' '));
     EXPECT_EQ(read.GetComments(), "caf\xC3\xA9\nline ?");
 }
 

@@ -38,7 +38,7 @@ float FieldValue(std::size_t FileOrderIndex, int FrequencyIndex);
 
 // The contents of one hand-made record; names and comments are the bytes of the file.
 struct RecordContents {
-    std::string Name = "Hand-made patient" + std::string(15, ' ');
+    std::string Name = std::string("Hand-made patient").append(15, ' ');
     int Protected = -1;
     std::int32_t CheckNumber = 318;
     int DifficultyLevel = 2;
