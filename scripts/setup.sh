@@ -7,6 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev fonts-dejavu-core nlohmann-json3-dev poppler-utils libcli11-dev librsvg2-bin
     libgtest-dev libgmock-dev libbenchmark-dev
+    xvfb xauth dbus-daemon valgrind
     desktop-file-utils appstream man-db file
     "$@"
 )

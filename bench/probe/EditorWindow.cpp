@@ -1,0 +1,25 @@
+// The patient editor opened on the database file named by the first argument. It prints how long
+// the editor took from the start of its construction to its first frame.
+#include "FirstFrame.h"
+#include "app/PatientEditorDialog.h"
+#include "app/QtUserInterface.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+int main(int argc, char* argv[]) {
+    if (argc < 2) {
+        return 2;
+    }
+    QApplication app(argc, argv);
+    QtUserInterface messageBoxes;
+    modCommon::SetUserInterface(&messageBoxes);
+    Patient current;
+
+    QElapsedTimer clock;
+    FirstFrame firstFrame(&clock);
+    clock.start();
+    PatientEditorDialog editor(current, argv[1]);
+    editor.show();
+    return QApplication::exec();
+}
