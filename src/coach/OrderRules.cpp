@@ -1,0 +1,211 @@
+#include "coach/RuleContext.h"
+
+#include "audiogram/AudiogramNames.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace Rules {
+
+namespace {
+
+using ProcedureLog::Run;
+using AdviceText::Hz;
+
+std::optional<std::size_t> IndexIn(const std::vector<std::int16_t>& Order, std::int16_t Frequency) {
+    const auto found = std::find(Order.begin(), Order.end(), Frequency);
+    if (found == Order.end()) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(found - Order.begin());
+}
+
+bool IsHalfOctave(const CoachSettings& Settings, std::int16_t Frequency) {
+    return std::any_of(Settings.HalfOctaves.begin(), Settings.HalfOctaves.end(),
+                       [&](const CoachSettings::HalfOctave& H) { return H.Frequency == Frequency; });
+}
+
+// One ear's air conduction searches walked in the textbook order: up from 1000 Hz, then down
+// from the retest at 1000 Hz.
+struct EarWalk {
+    std::vector<const Run*> Runs;
+    std::optional<Judgement> OutOfOrder;
+    const Run* Retest = nullptr;            // the first 1000-Hz search on the way down
+    const Run* LowBeforeRetest = nullptr;   // a low frequency searched before any retest
+    bool Descending = false;                // the ear has gone on to the downward frequencies
+};
+
+EarWalk Walk(const RuleContext& Context, std::int16_t Ear) {
+    const CoachSettings& settings = Context.Settings;
+    EarWalk walk;
+    for (const Run& run : Context.Runs) {
+        if (run.Ear == Ear && run.Kind() == Conduction::Air) {
+            walk.Runs.push_back(&run);
+        }
+    }
+    std::size_t upward = 0;
+    std::size_t downward = 0;
+    const Run* previous = nullptr;
+    const auto outOfOrder = [&](const Run& At, std::string Advice) {
+        if (!walk.OutOfOrder) {
+            walk.OutOfOrder = Judgement{Rule::TestOrder, false, {At.FirstEntry()}, std::move(Advice)};
+        }
+    };
+    for (const Run* run : walk.Runs) {
+        const auto up = IndexIn(settings.UpwardOrder, run->Frequency);
+        const auto down = IndexIn(settings.DownwardOrder, run->Frequency);
+        if (previous == nullptr) {
+            if (up != 0) {
+                outOfOrder(*run, "Begin each ear at " + Hz(settings.UpwardOrder.front()) +
+                                     ", not at " + Hz(run->Frequency) + ".");
+            }
+            upward = up.value_or(0);
+        } else if (run->Frequency == previous->Frequency) {
+            // The same search again with another transducer keeps its place.
+        } else if (!walk.Descending && IsHalfOctave(settings, run->Frequency)) {
+            // Tested once its neighbours show the need, wherever that falls on the way up.
+        } else if (!walk.Descending && up && *up >= upward) {
+            upward = *up;
+        } else if (!walk.Descending && down) {
+            walk.Descending = true;
+            downward = *down;
+            if (*down == 0) {
+                walk.Retest = run;
+            } else {
+                walk.LowBeforeRetest = run;
+            }
+        } else if (walk.Descending && down && *down >= downward) {
+            downward = *down;
+            if (*down == 0 && walk.Retest == nullptr) {
+                walk.Retest = run;
+            }
+        } else if (up || down) {
+            outOfOrder(*run, "Test " + Hz(run->Frequency) + " in its turn: up from " +
+                                 Hz(settings.UpwardOrder.front()) + ", then " +
+                                 Hz(settings.DownwardOrder.front()) + " again and down.");
+        }
+        previous = run;
+    }
+    return walk;
+}
+
+void TestOrder(const EarWalk& Walked, std::vector<Judgement>& Out) {
+    if (Walked.OutOfOrder) {
+        Out.push_back(*Walked.OutOfOrder);
+    } else if (!Walked.Runs.empty()) {
+        Out.push_back({Rule::TestOrder, true, {Walked.Runs.front()->FirstEntry()}, {}});
+    }
+}
+
+// The thresholds stored for the first 1000-Hz search and for its retest.
+void Retest(const RuleContext& Context, std::int16_t Ear, const EarWalk& Walked,
+            std::vector<Judgement>& Out) {
+    const CoachSettings& settings = Context.Settings;
+    const std::int16_t frequency = settings.DownwardOrder.front();
+    if (Walked.LowBeforeRetest != nullptr) {
+        Out.push_back({Rule::Retest, false, {Walked.LowBeforeRetest->FirstEntry()},
+                       "Retest " + Hz(frequency) + " before going down to " +
+                           Hz(Walked.LowBeforeRetest->Frequency) + "."});
+        return;
+    }
+    if (Walked.Retest == nullptr) {
+        return;
+    }
+    const std::size_t retestStart = Walked.Retest->FirstEntry();
+    std::optional<std::size_t> first;
+    std::optional<std::size_t> again;
+    std::int16_t firstLevel = 0;
+    std::int16_t againLevel = 0;
+    for (std::size_t i = 0; i < Context.Log.size(); ++i) {
+        const auto* change = std::get_if<LogEntries::AudiogramChange>(&Context.Log[i].What);
+        if (change == nullptr || change->Action != LogEntries::AudiogramAction::Store ||
+            !change->Point || change->Point->Ear != Ear ||
+            ConductionOf(change->Point->Transducer) != Conduction::Air ||
+            change->Point->Frequency != frequency) {
+            continue;
+        }
+        (i < retestStart ? first : again) = i;
+        (i < retestStart ? firstLevel : againLevel) = change->Point->Level;
+    }
+    if (!first || !again) {
+        Out.push_back({Rule::Retest, true, {retestStart}, {}});
+        return;
+    }
+    const int difference = std::abs(againLevel - firstLevel);
+    Judgement judged{Rule::Retest, difference <= settings.RetestWithin, {*first, *again}, {}};
+    if (!judged.Kept) {
+        judged.Advice = "The retest at " + Hz(frequency) + " differs from the first threshold by " +
+                        AdviceText::Db(difference) + ": instruct the patient again and retest.";
+    }
+    Out.push_back(std::move(judged));
+}
+
+void HalfOctaves(const RuleContext& Context, std::int16_t Ear, const EarWalk& Walked,
+                 std::vector<Judgement>& Out) {
+    const CoachSettings& settings = Context.Settings;
+    for (const CoachSettings::HalfOctave& half : settings.HalfOctaves) {
+        const auto below = ProcedureLog::Threshold(Context.Audiogram, Ear, Conduction::Air, half.Below);
+        const auto above = ProcedureLog::Threshold(Context.Audiogram, Ear, Conduction::Air, half.Above);
+        if (!below || !above || std::abs(*above - *below) < settings.HalfOctaveGap) {
+            continue;
+        }
+        const bool tested =
+            Context.Audiogram.Find({Ear, Conduction::Air, half.Frequency}) != nullptr;
+        if (!tested && !Walked.Descending) {
+            continue; // there is still time
+        }
+        std::vector<std::size_t> entries;
+        for (const std::int16_t frequency : {half.Below, half.Above, half.Frequency}) {
+            if (const AudiogramPoint* point = Context.Audiogram.Find({Ear, Conduction::Air, frequency})) {
+                if (const auto stored = ProcedureLog::StoreEntry(Context.Log, *point)) {
+                    entries.push_back(*stored);
+                }
+            }
+        }
+        std::sort(entries.begin(), entries.end());
+        Judgement judged{Rule::HalfOctaves, tested, std::move(entries), {}};
+        if (!tested) {
+            judged.Advice = Hz(half.Below) + " and " + Hz(half.Above) + " differ by " +
+                            AdviceText::Db(std::abs(*above - *below)) + ": test " +
+                            Hz(half.Frequency) + " too.";
+        }
+        Out.push_back(std::move(judged));
+    }
+}
+
+void BetterEarFirst(const RuleContext& Context, std::vector<Judgement>& Out) {
+    const CoachSettings& settings = Context.Settings;
+    const std::int16_t frequency = settings.UpwardOrder.front();
+    const auto left = ProcedureLog::Threshold(Context.Audiogram, 0, Conduction::Air, frequency);
+    const auto right = ProcedureLog::Threshold(Context.Audiogram, 1, Conduction::Air, frequency);
+    if (!left || !right || std::abs(*left - *right) < settings.BetterEarMargin) {
+        return;
+    }
+    const std::int16_t better = *left < *right ? 0 : 1;
+    const auto first = std::find_if(Context.Runs.begin(), Context.Runs.end(),
+                                    [](const Run& R) { return R.Kind() == Conduction::Air; });
+    if (first == Context.Runs.end()) {
+        return;
+    }
+    Judgement judged{Rule::BetterEarFirst, first->Ear == better, {first->FirstEntry()}, {}};
+    if (!judged.Kept) {
+        judged.Advice = "Test the better ear first (here the " +
+                        std::string(AudiogramNames::Ear(better)) +
+                        "): its thresholds tell when the other ear needs masking.";
+    }
+    Out.push_back(std::move(judged));
+}
+
+} // namespace
+
+void Order(const RuleContext& Context, std::vector<Judgement>& Out) {
+    BetterEarFirst(Context, Out);
+    for (const std::int16_t ear : {std::int16_t{0}, std::int16_t{1}}) {
+        const EarWalk walked = Walk(Context, ear);
+        TestOrder(walked, Out);
+        Retest(Context, ear, walked, Out);
+        HalfOctaves(Context, ear, walked, Out);
+    }
+}
+
+} // namespace Rules

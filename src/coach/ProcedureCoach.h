@@ -1,0 +1,27 @@
+#pragma once
+
+#include "coach/CoachSettings.h"
+#include "coach/Judgement.h"
+#include "audiogram/TraineeAudiogram.h"
+#include "session/LogEntry.h"
+
+#include <vector>
+
+// The clinical supervisor: judges a session's procedure from its log and the trainee's audiogram.
+// It reads nothing of the patient, so a handed-in session is judged as it was practised.
+namespace ProcedureCoach {
+
+// Every occasion on which a rule applied, kept or broken, ordered by the last entry that shows it
+// (the order in which they became visible).
+std::vector<Judgement> Judge(const std::vector<LogEntry>& Log, const TraineeAudiogram& Audiogram,
+                             const CoachSettings& Settings = {});
+
+// The broken ones: the coach's findings.
+std::vector<Judgement> Findings(const std::vector<LogEntry>& Log,
+                                const TraineeAudiogram& Audiogram,
+                                const CoachSettings& Settings = {});
+
+// One line for a finding: the rule's name and its advice.
+std::string Sentence(const Judgement& Finding);
+
+} // namespace ProcedureCoach
