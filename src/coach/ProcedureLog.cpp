@@ -11,10 +11,9 @@ std::optional<std::int16_t> Signal::Noise() const {
     return Presented->Console.Channel2.Level;
 }
 
-bool IsStenger(const Presented& Shown) {
-    const ConsoleSnapshot& console = Shown.Console;
-    return console.PresentLink && console.Channel2.Source == 0 &&
-           console.Channel2.Ear != console.Channel1.Ear;
+bool IsStenger(const ConsoleSnapshot& Console) {
+    return Console.PresentLink && Console.Channel2.Source == 0 &&
+           Console.Channel2.Ear != Console.Channel1.Ear;
 }
 
 std::vector<Signal> Signals(const std::vector<LogEntry>& Log) {
@@ -31,7 +30,7 @@ std::vector<Signal> Signals(const std::vector<LogEntry>& Log) {
 std::vector<Run> Runs(const std::vector<LogEntry>& Log) {
     std::vector<Run> runs;
     for (const Signal& signal : Signals(Log)) {
-        if (IsStenger(*signal.Presented)) {
+        if (IsStenger(signal.Presented->Console)) {
             continue;
         }
         const ChannelSettings& channel = signal.Presented->Console.Channel1;

@@ -36,7 +36,7 @@ struct Run {
 };
 
 // The presentations of a Stenger test: both ears' tones through Link present.
-bool IsStenger(const LogEntries::Presented& Presented);
+bool IsStenger(const ConsoleSnapshot& Console);
 
 // Every channel 1 presentation, in log order.
 std::vector<Signal> Signals(const std::vector<LogEntry>& Log);

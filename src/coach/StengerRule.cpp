@@ -33,7 +33,7 @@ void Stenger(const RuleContext& Context, std::vector<Judgement>& Out) {
     }
     Judgement judged{Rule::Stenger, false, {}, {}};
     for (const ProcedureLog::Signal& signal : ProcedureLog::Signals(Context.Log)) {
-        if (ProcedureLog::IsStenger(*signal.Presented)) {
+        if (ProcedureLog::IsStenger(signal.Presented->Console)) {
             judged.Kept = true;
             entries.push_back(signal.Entry);
         }
