@@ -4,6 +4,7 @@
 #include "audiogram/FileFormatError.h"
 #include "session/JsonFields.h"
 #include "session/LogJson.h"
+#include "session/StengerJson.h"
 
 #include <limits>
 
@@ -30,7 +31,8 @@ std::string Write(const SessionRecord& Session) {
         {"seed", Session.Seed},
         {"patient", {{"name", Session.PatientName}, {"check_number", Session.CheckNumber}}},
         {"log", LogJson::ToJson(Session.Log)},
-        {"audiogram", AudiogramJson::ToJson(Session.Audiogram)}};
+        {"audiogram", AudiogramJson::ToJson(Session.Audiogram)},
+        {"stenger", StengerJson::ToJson(Session.StengerTests)}};
     std::string text = "{";
     for (const auto& [name, value] : members) {
         text += (text.size() == 1 ? "\n  " : ",\n  ") + json(name).dump() + ": ";
@@ -78,6 +80,10 @@ SessionRecord Read(std::string_view Text) {
                         std::numeric_limits<std::int32_t>::max()));
     session.Log = LogJson::FromJson(fields.Member("log"));
     session.Audiogram = AudiogramJson::FromJson(fields.Member("audiogram"));
+    // Files from before the Stenger test was guided have none.
+    if (document.contains("stenger")) {
+        session.StengerTests = StengerJson::FromJson(document["stenger"]);
+    }
     return session;
 }
 

@@ -7,7 +7,8 @@
 
 // A session file's text: {"format": "orvik-session", "version": 1, "program": "0.1.0",
 // "mode": "practice" or "exam", "exam_code": null or text, "seed": n,
-// "patient": {"name", "check_number"}, "log": [...], "audiogram": {"points": [...]}}.
+// "patient": {"name", "check_number"}, "log": [...], "audiogram": {"points": [...]},
+// "stenger": [...] (absent in older files)}.
 // Reading refuses a damaged, truncated or newer file whole with a FileFormatError.
 namespace SessionJson {
 

@@ -3,6 +3,7 @@
 #include "audiogram/TraineeAudiogram.h"
 #include "patient/Random.h"
 #include "session/LogEntry.h"
+#include "session/StengerRecord.h"
 
 #include <cstdint>
 #include <optional>
@@ -22,6 +23,7 @@ struct SessionRecord {
     std::int32_t CheckNumber = 0;
     std::vector<LogEntry> Log;
     TraineeAudiogram Audiogram;
+    std::vector<StengerRecord> StengerTests; // in the order they were run
 
     bool operator==(const SessionRecord&) const = default;
 };

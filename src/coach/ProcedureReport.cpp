@@ -1,0 +1,73 @@
+#include "coach/ProcedureReport.h"
+
+#include "coach/ProcedureCoach.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ProcedureReports {
+
+std::optional<int> Accuracy(const AudiogramCheck::Result& Check) {
+    double earned = 0;
+    int counted = 0;
+    for (const AudiogramCheck::EarSummary& ear : Check.Ears) {
+        earned += ear.Correct + 0.5 * ear.Close;
+        counted += ear.Correct + ear.Close + ear.Wrong + ear.MaskingNeeded + ear.Missing;
+    }
+    if (counted == 0) {
+        return std::nullopt;
+    }
+    return static_cast<int>(std::lround(100.0 * earned / counted));
+}
+
+ProcedureReport Make(const std::vector<LogEntry>& Log, const TraineeAudiogram& Audiogram,
+                     const std::optional<AudiogramCheck::Result>& Check,
+                     const std::vector<StengerRecord>& StengerTests,
+                     const CoachSettings& Settings) {
+    ProcedureReport report;
+    for (const Rule rule : AllRules()) {
+        report.Rules.push_back({rule, 0, 0, {}});
+    }
+    for (Judgement& judged : ProcedureCoach::Judge(Log, Audiogram, Settings)) {
+        RuleTally& tally = *std::find_if(
+            report.Rules.begin(), report.Rules.end(),
+            [&](const RuleTally& Tally) { return Tally.Checked == judged.Checked; });
+        if (judged.Kept) {
+            ++tally.Kept;
+        } else {
+            ++tally.Broken;
+            tally.Findings.push_back(std::move(judged));
+        }
+    }
+    double shares = 0;
+    int applied = 0;
+    for (const RuleTally& tally : report.Rules) {
+        if (tally.Applied()) {
+            shares += static_cast<double>(tally.Kept) / (tally.Kept + tally.Broken);
+            ++applied;
+        }
+    }
+    if (applied > 0) {
+        report.Procedure = static_cast<int>(std::lround(100.0 * shares / applied));
+    }
+    if (Check) {
+        report.Accuracy = Accuracy(*Check);
+    }
+    report.StengerTests = StengerTests;
+    return report;
+}
+
+std::string EntryLabel(const std::vector<LogEntry>& Log, std::size_t Entry) {
+    std::string label(1, '#');
+    label += std::to_string(Entry + 1);
+    if (Entry < Log.size()) {
+        const std::int64_t seconds = Log[Entry].Time / 1000;
+        label += " at ";
+        label += std::to_string(seconds / 60);
+        label += seconds % 60 < 10 ? ":0" : ":";
+        label += std::to_string(seconds % 60);
+    }
+    return label;
+}
+
+} // namespace ProcedureReports
