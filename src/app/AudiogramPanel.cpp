@@ -56,8 +56,9 @@ AudiogramPanel::AudiogramPanel(AudiometerMainForm& Console, const UnlockedPatien
                    QKeySequence(Qt::CTRL | Qt::Key_Z), &AudiogramPanel::Undo);
     m_Redo = AddCommand(*buttons, "cmdAudiogramRedo", "Redo", "Redo the change undone last",
                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &AudiogramPanel::Redo);
-    AddCommand(*buttons, "cmdAudiogramCheck", "Check", "Check the audiogram against the patient",
-               QKeySequence(Qt::CTRL | Qt::Key_K), &AudiogramPanel::Check);
+    m_CheckCommand = AddCommand(*buttons, "cmdAudiogramCheck", "Check",
+                                "Check the audiogram against the patient",
+                                QKeySequence(Qt::CTRL | Qt::Key_K), &AudiogramPanel::Check);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_Chart, 1);
@@ -107,6 +108,7 @@ void AudiogramPanel::AskToKeepPoints(const ConsoleEvents::PatientChanged& Patien
         if (modCommon::AskUser(question, modCommon::StyleQuestionYesNo | modCommon::DefaultButton2,
                                modCommon::ApplicationTitle) == modCommon::ButtonYes) {
             m_Audiogram.Clear();
+            emit audiogramChanged({LogEntries::AudiogramAction::Clear, std::nullopt});
             m_Selected.reset();
         }
     }
@@ -131,28 +133,51 @@ void AudiogramPanel::Store(bool Responded) {
     m_Audiogram.Store(point);
     m_Selected = PlaceOf(point);
     Changed();
+    emit audiogramChanged({Responded ? LogEntries::AudiogramAction::Store
+                                     : LogEntries::AudiogramAction::NoResponse,
+                           point});
 }
 
 void AudiogramPanel::DeleteSelected() {
-    if (m_Selected && m_Audiogram.Delete(*m_Selected)) {
+    if (!m_Selected) {
+        return;
+    }
+    const AudiogramPoint* selected = m_Audiogram.Find(*m_Selected);
+    const std::optional<AudiogramPoint> deleted =
+        selected ? std::optional<AudiogramPoint>(*selected) : std::nullopt;
+    if (m_Audiogram.Delete(*m_Selected)) {
         m_Selected.reset();
         Changed();
+        emit audiogramChanged({LogEntries::AudiogramAction::Delete, deleted});
     }
 }
 
 void AudiogramPanel::Undo() {
     if (m_Audiogram.Undo()) {
         Changed();
+        emit audiogramChanged({LogEntries::AudiogramAction::Undo, std::nullopt});
     }
 }
 
 void AudiogramPanel::Redo() {
     if (m_Audiogram.Redo()) {
         Changed();
+        emit audiogramChanged({LogEntries::AudiogramAction::Redo, std::nullopt});
+    }
+}
+
+void AudiogramPanel::SetCheckAllowed(bool Allowed) {
+    m_CheckCommand->setEnabled(Allowed);
+    if (!Allowed) {
+        m_Check.reset();
+        Redraw();
     }
 }
 
 void AudiogramPanel::Check() {
+    if (!m_CheckCommand->isEnabled()) {
+        return;
+    }
     const Patient& patient = m_Console.CurrentPatient();
     m_Check = AudiogramCheck::Check(m_Audiogram, patient, m_Unlocked.ValuesMayShow(patient));
     Redraw();

@@ -5,6 +5,7 @@
 #include "audiogram/AudiogramRecorder.h"
 #include "audiogram/TraineeAudiogram.h"
 #include "console/ConsoleObserver.h"
+#include "session/LogEntry.h"
 
 #include <QWidget>
 
@@ -48,6 +49,12 @@ public:
     void Redo();
     void Check();
     void Select(std::optional<PointPlace> Place);
+    // Whether Check may run; not during an exam.
+    void SetCheckAllowed(bool Allowed);
+
+signals:
+    // The points changed by the trainee's hand or by clearing for a new patient.
+    void audiogramChanged(const LogEntries::AudiogramChange& Change);
 
 private:
     // A button at the end of Buttons and an action with its shortcut, both running Command.
@@ -76,4 +83,5 @@ private:
     QAction* m_Delete = nullptr;
     QAction* m_Undo = nullptr;
     QAction* m_Redo = nullptr;
+    QAction* m_CheckCommand = nullptr;
 };

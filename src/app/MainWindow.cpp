@@ -4,6 +4,7 @@
 #include "app/AudiogramDock.h"
 #include "app/PresentButton.h"
 #include "app/QtConsoleServices.h"
+#include "app/SessionController.h"
 #include "app/UpDownSpinner.h"
 
 #include <QAction>
@@ -17,8 +18,13 @@ MainWindow::MainWindow(QtConsoleServices& Services)
     setWindowIcon(ProgramIcon());
     ConnectControls(Services);
     m_AudiogramDock = new AudiogramDock(*this, m_View, m_Model, Services.Unlocked());
+    m_Sessions = std::make_unique<SessionController>(*this, m_View, m_Model, Services,
+                                                     m_AudiogramDock->Panel());
+    connect(m_Sessions.get(), &SessionController::consoleChanged, this, [this] { Refresh(); });
     Refresh();
 }
+
+MainWindow::~MainWindow() = default;
 
 void MainWindow::ConnectControls(QtConsoleServices& Services) {
     using Form = AudiometerMainForm;

@@ -6,7 +6,10 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 class AudiogramDock;
+class SessionController;
 class QtConsoleServices;
 
 // The audiometer console's window: the widgets of ConsoleView bound to the console model. Every
@@ -16,9 +19,11 @@ class MainWindow final : public QMainWindow {
 public:
     // Runs the console's start-up, which may create the default database.
     explicit MainWindow(QtConsoleServices& Services);
+    ~MainWindow() override;
 
     AudiometerMainForm& Model() { return m_Model; }
     const ConsoleView& View() const { return m_View; }
+    SessionController& Sessions() { return *m_Sessions; }
 
 private:
     void ConnectControls(QtConsoleServices& Services);
@@ -34,4 +39,6 @@ private:
     ControlBinder m_Binder;
     bool m_StatusLineShown = false;
     AudiogramDock* m_AudiogramDock; // beside the console, owned by the window
+    // Watches the console beside the audiogram; it goes before the console it watches.
+    std::unique_ptr<SessionController> m_Sessions;
 };

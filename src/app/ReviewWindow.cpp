@@ -1,0 +1,114 @@
+#include "app/ReviewWindow.h"
+
+#include "app/AudiogramChart.h"
+#include "app/CheckMarkStyle.h"
+#include "app/CheckOverlay.h"
+#include "app/LogTable.h"
+#include "app/StaircasePlot.h"
+#include "app/TraineeMarks.h"
+#include "patient/Patient.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+namespace {
+
+QString Heading(const SessionRecord& Session) {
+    QString mode = Session.Mode == SessionMode::Exam
+                       ? QString("Exam %1").arg(QString::fromStdString(Session.ExamCode.value_or("")))
+                       : QString("Practice");
+    return QString("<b>%1</b> &mdash; %2, check number %3 &mdash; Orvik %4, random seed %5")
+        .arg(mode, QString::fromStdString(Session.PatientName).toHtmlEscaped())
+        .arg(Session.CheckNumber)
+        .arg(QString::fromStdString(Session.ProgramVersion).toHtmlEscaped())
+        .arg(Session.Seed);
+}
+
+} // namespace
+
+ReviewWindow::ReviewWindow(SessionRecord Session, const std::optional<Patient>& Tested,
+                           bool ShowValues, const QString& Missing, QWidget* Parent)
+    : QWidget(Parent, Qt::Window), m_Session(std::move(Session)),
+      m_Staircases(Staircases::FromLog(m_Session.Log, m_Session.Audiogram)),
+      m_Chart(new AudiogramChart(this)), m_Overlay(new CheckOverlay(*m_Chart)),
+      m_Choice(new QComboBox(this)), m_Plot(new StaircasePlot(this)) {
+    setObjectName("ReviewWindow");
+    setWindowTitle(QString("Review: %1").arg(QString::fromStdString(m_Session.PatientName)));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto* heading = new QLabel(Heading(m_Session), this);
+    heading->setObjectName("ReviewHeading");
+    auto* summary = new QLabel(this);
+    summary->setObjectName("ReviewCheck");
+    summary->setWordWrap(true);
+    if (Tested) {
+        m_Check = AudiogramCheck::Check(m_Session.Audiogram, *Tested, ShowValues);
+        summary->setText(CheckMarkStyle::Summary(*m_Check) +
+                         (ShowValues ? "" : "\nThe patient is protected: only the marks are shown."));
+    } else {
+        summary->setText(Missing);
+    }
+    m_Chart->SetMarks(TraineeMarks(m_Session.Audiogram));
+    m_Overlay->Show(m_Session.Audiogram, std::nullopt, m_Check);
+
+    m_Choice->setObjectName("StaircaseChoice");
+    for (const Staircase& staircase : m_Staircases) {
+        m_Choice->addItem(QString("%1 (%2 presentations)")
+                              .arg(StaircaseTitle(staircase))
+                              .arg(staircase.Steps.size()));
+    }
+    auto* table = new LogTable(LogTable::Audience::Review, this);
+    table->setObjectName("ReviewLog");
+    table->Show(m_Session.Log);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(m_Chart, 1);
+    left->addWidget(summary);
+    auto* right = new QVBoxLayout;
+    right->addWidget(m_Choice);
+    right->addWidget(m_Plot, 1);
+    auto* top = new QWidget(this);
+    auto* columns = new QHBoxLayout(top);
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->addLayout(left, 1);
+    columns->addLayout(right, 1);
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->addWidget(top);
+    splitter->addWidget(table);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading);
+    layout->addWidget(splitter, 1);
+
+    connect(m_Choice, &QComboBox::currentIndexChanged, this, &ReviewWindow::ShowStaircase);
+    connect(m_Overlay, &CheckOverlay::clicked, this, [this](std::optional<PointPlace> Place) {
+        if (Place) {
+            SelectPlace(*Place);
+        }
+    });
+    ShowStaircase(m_Choice->currentIndex());
+}
+
+void ReviewWindow::SelectPlace(const PointPlace& Place) {
+    m_Overlay->Show(m_Session.Audiogram, Place, m_Check);
+    const std::optional<Staircase> found = Staircases::ForPlace(m_Staircases, Place);
+    if (!found) {
+        m_Choice->setCurrentIndex(-1);
+        m_Plot->Show(Staircase{Place.Ear, Expected::Transducer::Earphone, Place.Frequency, {}, {}});
+        return;
+    }
+    const auto at = std::find(m_Staircases.begin(), m_Staircases.end(), *found);
+    m_Choice->setCurrentIndex(static_cast<int>(at - m_Staircases.begin()));
+}
+
+void ReviewWindow::ShowStaircase(int Index) {
+    if (Index < 0 || Index >= static_cast<int>(m_Staircases.size())) {
+        m_Plot->Show(std::nullopt);
+        return;
+    }
+    m_Plot->Show(m_Staircases[static_cast<std::size_t>(Index)]);
+}

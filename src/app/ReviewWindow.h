@@ -1,0 +1,48 @@
+#pragma once
+
+#include "audiogram/AudiogramCheck.h"
+#include "session/SessionRecord.h"
+#include "session/Staircase.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class AudiogramChart;
+class CheckOverlay;
+class LogTable;
+class Patient;
+class QComboBox;
+class QLabel;
+class StaircasePlot;
+
+// A tutor's view of a session: the audiogram and its check beside the staircase of the point
+// picked on it (or chosen from the list), and the whole log with what the patient model knew.
+class ReviewWindow final : public QWidget {
+    Q_OBJECT
+public:
+    // Tested is the database's patient the session was made with, if it was found there; the
+    // check runs against it, with its expected values only when ShowValues. Otherwise Missing
+    // says why there is no check.
+    ReviewWindow(SessionRecord Session, const std::optional<Patient>& Tested, bool ShowValues,
+                 const QString& Missing, QWidget* Parent = nullptr);
+
+    const SessionRecord& Session() const { return m_Session; }
+    const std::vector<Staircase>& Staircases() const { return m_Staircases; }
+    const std::optional<AudiogramCheck::Result>& Check() const { return m_Check; }
+    const StaircasePlot& Plot() const { return *m_Plot; }
+
+    // Shows the staircase that found the point at Place, as a click on the audiogram does.
+    void SelectPlace(const PointPlace& Place);
+
+private:
+    void ShowStaircase(int Index);
+
+    SessionRecord m_Session;
+    std::vector<Staircase> m_Staircases;
+    std::optional<AudiogramCheck::Result> m_Check;
+    AudiogramChart* m_Chart;
+    CheckOverlay* m_Overlay;
+    QComboBox* m_Choice;
+    StaircasePlot* m_Plot;
+};

@@ -1,0 +1,229 @@
+// Sessions through the real windows: an exam from its start to the hand-in and the tutor's
+// review of the file handed in, the log dock, and the review's staircase drawn with masking.
+#include "TestConsoleServices.h"
+#include "app/AudiogramPanel.h"
+#include "app/ExamDialog.h"
+#include "app/LogTable.h"
+#include "app/MainWindow.h"
+#include "app/ModalDialogs.h"
+#include "app/ReviewWindow.h"
+#include "app/SessionController.h"
+#include "app/StaircasePlot.h"
+#include "session/SessionFile.h"
+#include "support/ScriptedUserInterface.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDir>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace LogEntries;
+
+constexpr char ExamPatientName[] = "Exam Patient";
+
+class SessionTest : public ::testing::Test {
+protected:
+    SessionTest() {
+        Patient examinee;
+        examinee.SetPatientName(ExamPatientName);
+        examinee.SetCheckNumber("TUTOR");
+        examinee.SetProtected(true);
+        examinee.SetShowStatus(true);
+        examinee.AddPatientToFile(services.DatabaseFile());
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    template <typename Widget = QWidget> Widget* Find(const QString& Name) {
+        auto* widget = window.findChild<Widget*>(Name);
+        EXPECT_NE(widget, nullptr) << Name.toStdString();
+        return widget;
+    }
+    void Trigger(const char* Action) { Find<QAction>(Action)->trigger(); }
+    void Click(const char* Button) {
+        QTest::mouseClick(Find<QAbstractButton>(Button), Qt::LeftButton);
+    }
+    void PresentSignal() {
+        auto* present = Find<QAbstractButton>("cmdSignalPresent");
+        QTest::mousePress(present, Qt::LeftButton);
+        services.Advance(1.5);
+        QTest::mouseRelease(present, Qt::LeftButton);
+        services.Advance(1.2);
+    }
+    void Spin(const char* Direction, int Times = 1) {
+        for (int i = 0; i < Times; ++i) {
+            QTest::mouseClick(Find("UpDown1")->findChild<QAbstractButton*>(Direction),
+                              Qt::LeftButton);
+        }
+    }
+    // Answers the next file dialog with Path, after checking the name it proposes.
+    void ChooseFileNext(const QString& Path, const QString& Proposed = {}) {
+        OnNextModalDialog([=](QDialog& Dialog) {
+            auto& files = dynamic_cast<QFileDialog&>(Dialog);
+            if (!Proposed.isEmpty()) {
+                ASSERT_FALSE(files.selectedFiles().isEmpty());
+                EXPECT_EQ(QFileInfo(files.selectedFiles().front()).fileName(), Proposed);
+            }
+            files.selectFile(Path);
+            static_cast<QDialog&>(files).accept();
+        });
+    }
+
+    ScriptedUserInterface ui;
+    TestConsoleServices services;
+    MainWindow window{services};
+    TempDirectory handIns;
+};
+
+TEST_F(SessionTest, AShortExamFromStartToHandInAndItsReview) {
+    OnNextModalDialog([](QDialog& Dialog) {
+        auto& exam = dynamic_cast<ExamDialog&>(Dialog);
+        auto* list = exam.findChild<QListWidget*>("ExamPatientList");
+        const auto found = list->findItems("Exam Patient (protected)", Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        list->setCurrentItem(found.front());
+        auto* ok = exam.findChild<QAbstractButton*>("ExamOk");
+        EXPECT_FALSE(ok->isEnabled()) << "no code yet";
+        QTest::keyClicks(exam.findChild<QLineEdit*>("ExamCodeText"), "EX 1"); // no blank taken
+        EXPECT_EQ(exam.Code(), "EX1");
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    Trigger("mnuFileStartExam");
+
+    ASSERT_TRUE(window.Sessions().InExam());
+    EXPECT_EQ(window.windowTitle(), "Exam");
+    EXPECT_FALSE(Find<QAction>("mnuEditPatients")->isEnabled());
+    EXPECT_FALSE(Find<QAbstractButton>("cmdAudiogramCheck")->isEnabled());
+    EXPECT_FALSE(Find<QAction>("mnuViewReview")->isEnabled());
+    EXPECT_FALSE(Find<QAction>("mnuFileStartExam")->isEnabled());
+
+    // A short descending search on the left earphone at 1000 Hz, stored at the last level.
+    for (const char* direction : {"down", "down", "up"}) {
+        Spin(direction, 2);
+        PresentSignal();
+    }
+    EXPECT_FALSE(Find<QLabel>("StatusLabel")->isVisible()) << "the patient shows it outside exams";
+    Click("cmdAudiogramStore");
+    ASSERT_EQ(window.Sessions().Log().Entries().size(), 5u) << "patient, 3 presentations, store";
+
+    const QString handedIn = QDir(QString::fromStdString(handIns.Path().string()))
+                                 .filePath("Exam Patient-EX1.orviksession");
+    ChooseFileNext(handedIn, "Exam Patient-EX1.orviksession");
+    Trigger("mnuFileHandIn");
+    EXPECT_FALSE(window.Sessions().InExam());
+    EXPECT_EQ(window.windowTitle(), ExamPatientName);
+    EXPECT_TRUE(Find<QAbstractButton>("cmdAudiogramCheck")->isEnabled());
+    EXPECT_TRUE(Find<QAction>("mnuEditPatients")->isEnabled());
+    const SessionRecord handed = SessionFile::Open(handedIn.toStdString());
+    EXPECT_EQ(handed.Mode, SessionMode::Exam);
+    EXPECT_EQ(handed.ExamCode, "EX1");
+    EXPECT_EQ(handed.PatientName, ExamPatientName);
+
+    ChooseFileNext(handedIn);
+    Trigger("mnuFileOpenSession");
+    auto* review = window.findChild<ReviewWindow*>("ReviewWindow");
+    ASSERT_NE(review, nullptr);
+    ASSERT_TRUE(review->Check().has_value()) << "checked against the database's patient";
+    EXPECT_FALSE(review->Check()->ValuesShown) << "protected and never unlocked";
+    ASSERT_EQ(review->Session().Audiogram.Points().size(), 1u);
+    const AudiogramPoint stored = review->Session().Audiogram.Points().front();
+    EXPECT_EQ(stored.Level, 20);
+    review->SelectPlace(PlaceOf(stored));
+    const std::optional<Staircase>& shown = review->Plot().Shown();
+    ASSERT_TRUE(shown.has_value());
+    ASSERT_EQ(shown->Steps.size(), 3u);
+    std::vector<std::int16_t> levels;
+    for (std::size_t i = 0; i < shown->Steps.size(); ++i) {
+        levels.push_back(shown->Steps[i].Level);
+        const auto& presented = std::get<Presented>(handed.Log.at(shown->Steps[i].Entry).What);
+        EXPECT_EQ(shown->Steps[i].Responded, presented.Decision.Responded);
+    }
+    EXPECT_EQ(levels, (std::vector<std::int16_t>{20, 10, 20}));
+    EXPECT_EQ(shown->Stored, stored);
+    review->close();
+}
+
+TEST_F(SessionTest, ADamagedSessionIsRefusedWithAClearMessageAndNoReview) {
+    const std::string path = handIns.File("cut.orviksession");
+    SessionFile::Save(path, window.Sessions().Record());
+    std::filesystem::resize_file(path, 40);
+    ui.Expect({.Text = "The file is damaged and cannot be read: it is not complete, well-formed "
+                       "JSON.",
+               .Style = modCommon::StyleExclamationOk,
+               .Title = "Orvik"});
+    ChooseFileNext(QString::fromStdString(path));
+    Trigger("mnuFileOpenSession");
+    EXPECT_EQ(window.findChild<ReviewWindow*>("ReviewWindow"), nullptr);
+    EXPECT_EQ(ui.Pending(), 0u);
+}
+
+TEST_F(SessionTest, TheLogDockIsHiddenUntilAskedForAndShowsPresentationsNewestFirst) {
+    auto* dock = Find<QDockWidget>("LogDock");
+    EXPECT_FALSE(dock->isVisible());
+    Trigger("mnuViewLog");
+    EXPECT_TRUE(dock->isVisible());
+    PresentSignal();
+    Spin("down", 2);
+    PresentSignal();
+    auto* table = Find<LogTable>("LogTable");
+    ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(table->item(0, 3)->text(), "left earphone 20 dB") << "newest first";
+    EXPECT_EQ(table->item(1, 3)->text(), "left earphone 30 dB");
+    EXPECT_EQ(table->columnCount(), 7) << "no probabilities for the trainee";
+}
+
+// A masked search on the right ear: the noise on the left rises over a plateau while the tone
+// follows the answers.
+SessionRecord MaskedSession() {
+    SessionRecord session;
+    session.PatientName = "Masked";
+    const std::int16_t levels[] = {60, 50, 55, 60, 55, 50, 55, 60, 55, 60, 55, 60};
+    const std::int16_t noises[] = {0, 0, 40, 40, 40, 50, 50, 50, 60, 60, 70, 70};
+    std::int64_t time = 0;
+    for (std::size_t i = 0; i < std::size(levels); ++i) {
+        ConsoleSnapshot console{.ToneFrequency = 1000,
+                                .NoiseFrequency = 1000,
+                                .Channel1 = {.Ear = 1, .Level = levels[i], .Sounding = true},
+                                .Channel2 = {.Ear = 0, .Source = 1, .Level = noises[i],
+                                             .Continuous = noises[i] > 0,
+                                             .Sounding = noises[i] > 0}};
+        ResponseDecision decision;
+        decision.Responded = levels[i] >= 55 && !(i == 6);
+        session.Log.push_back({time, Presented{1, console, true, decision, time + 1500}});
+        time += 2500;
+    }
+    session.Audiogram.Store({.Ear = 1, .Frequency = 1000, .Level = 55, .Responded = true,
+                             .Masking = NoiseMasking{60, Expected::Transducer::Earphone, 0}});
+    session.Audiogram.Store({.Ear = 0, .Frequency = 1000, .Level = 15, .Responded = true,
+                             .Masking = std::nullopt});
+    return session;
+}
+
+TEST_F(SessionTest, TheReviewDrawsTheMaskedStaircaseBesideTheAudiogram) {
+    ReviewWindow* review = window.Sessions().Review(MaskedSession());
+    review->resize(1100, 760);
+    review->SelectPlace({1, Conduction::Air, 1000});
+    ASSERT_TRUE(review->Plot().Shown().has_value());
+    EXPECT_EQ(review->Plot().Shown()->Steps.size(), 12u);
+    EXPECT_EQ(review->Plot().Shown()->Steps[2].MaskingLevel, 40);
+    EXPECT_FALSE(review->Check().has_value()) << "no patient of that name in the database";
+    EXPECT_TRUE(review->findChild<QLabel*>("ReviewCheck")->text().contains("is not in the database"));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(review));
+    if (const QString directory = qEnvironmentVariable("ORVIK_SNAPSHOT_DIR"); !directory.isEmpty()) {
+        const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", "1");
+        review->grab().save(QDir(directory).filePath(QString("review-%1.png").arg(scale)));
+    }
+    review->close();
+}
+
+} // namespace
