@@ -129,7 +129,7 @@ TEST_F(PatientEditorDialogTest, EnterInATextBoxPressesOkAndEscapeCancels) {
         TypeInto(line, "Renamed");
         QTest::keyClick(line, Qt::Key_Return);
         EXPECT_EQ(editor.result(), QDialog::Accepted);
-        EXPECT_EQ(current.GetPatientName(), "Renamed" + std::string(25, ' '));
+        EXPECT_EQ(current.GetPatientName(), std::string("Renamed").append(25, ' '));
     }
     const Patient before = current;
     PatientEditorDialog editor(current, database);
@@ -161,7 +161,7 @@ TEST_F(PatientEditorDialogTest, ANameTypedIntoTheListIsTheNameAsTypedWhateverEnt
     TypeInto(list->lineEdit(), "protected one");
     QTest::keyClick(list->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(editor.result(), QDialog::Accepted);
-    EXPECT_EQ(current.GetPatientName(), "protected one" + std::string(19, ' '));
+    EXPECT_EQ(current.GetPatientName(), std::string("protected one").append(19, ' '));
     EXPECT_EQ(current.GetLabsThreshSignal(0), 55);
     EXPECT_FALSE(current.GetProtected());
 }
