@@ -7,14 +7,13 @@
 #include "app/QtUserInterface.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QString(modCommon::ApplicationTitle).toLower());
     QApplication::setApplicationDisplayName(QString(modCommon::ApplicationTitle));
     QApplication app(argc, argv);
     FirstFrame firstFrame;
-    QApplication::setWindowIcon(QIcon(ApplicationIcon(64)));
+    QApplication::setWindowIcon(ProgramIcon());
     QtUserInterface messageBoxes;
     modCommon::SetUserInterface(&messageBoxes);
     QtConsoleServices services;
