@@ -1,5 +1,7 @@
 // The database operations on a full file: each one reopens the file for every phase and reads
-// the index afresh, as prescribed, so these measure what the editor and Save As do.
+// the index afresh, as prescribed, so these measure what the editor and Save As do. Each holds
+// the file's lock for its whole length, and the writing ones flush to the disk before they report
+// success (an append twice: before and after its count), so the disk's flush time bounds them.
 #include "BenchFile.h"
 #include "patient/Patient.h"
 

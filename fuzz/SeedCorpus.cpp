@@ -1,10 +1,12 @@
 // Writes the seed corpus of the database fuzzer into the directory given: small valid files of
-// every record layout, made by the database operations themselves.
+// every record layout, made by the database operations themselves, each behind the plans that
+// run every group of operations on patient 1 and on the deleted patient 3.
 #include "patient/Patient.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -35,6 +37,21 @@ void MakeSeed(const std::string& Path, std::int16_t Version) {
     patient.DeletePatientFromFile(Path, 3);
 }
 
+// Replaces the file at Path by the seeds of the fuzzer: a plan, then the file.
+void PutBehindPlans(const std::filesystem::path& Path) {
+    std::string file;
+    {
+        std::ifstream stream(Path, std::ios::binary);
+        file.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+    }
+    std::filesystem::remove(Path);
+    constexpr char EveryGroup = '\x1F';
+    for (const char number : {'\x01', '\x03'}) {
+        std::ofstream seed(Path.string() + "-" + std::to_string(number), std::ios::binary);
+        seed << EveryGroup << number << '\0' << file;
+    }
+}
+
 } // namespace
 
 int main(int ArgumentCount, char** Arguments) {
@@ -48,6 +65,11 @@ int main(int ArgumentCount, char** Arguments) {
     Patient().StorePatient((directory / "single.dat").string());
     for (std::int16_t version = 1; version <= 4; ++version) {
         MakeSeed((directory / ("version" + std::to_string(version) + ".dat")).string(), version);
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+        if (entry.path().extension() == ".dat") {
+            PutBehindPlans(entry.path());
+        }
     }
     return 0;
 }

@@ -65,10 +65,6 @@ void ExpectTagAt(FileSteps& Steps, std::int64_t Position, std::int16_t Tag) {
     }
 }
 
-IndexEntry ReadIndexEntryAt(FileSteps& Steps, std::int64_t Position) {
-    return DecodeIndexEntry(ReadArrayAt<IndexEntrySize>(Steps, Position));
-}
-
 FileFront ReadFront(FileSteps& Steps) {
     FileFront front{};
     ExpectTagAt(Steps, 1, HeaderTag);
@@ -88,16 +84,15 @@ FileFront ReadFront(FileSteps& Steps) {
 }
 
 std::vector<IndexEntry> ReadIndex(FileSteps& Steps, const FileFront& Front) {
-    const std::int32_t indexPosition = Front.Header.IndexPosition;
     const auto count = static_cast<std::size_t>(Front.Settings.PatientCount);
-    std::vector<std::byte> bytes(count * IndexEntrySize);
-    ReadAt(Steps, IndexEntryPosition(indexPosition, 1), bytes);
+    std::array<std::byte, IndexBodySize> bytes{};
+    const std::span<std::byte> used = std::span(bytes).first(count * IndexEntrySize);
+    ReadAt(Steps, IndexEntryPosition(Front.Header.IndexPosition, 1), used);
     std::vector<IndexEntry> entries;
     entries.reserve(count);
     for (std::size_t index = 0; index < count; ++index) {
-        entries.push_back(DecodeIndexEntry(std::span<const std::byte>(bytes)
-                                               .subspan(index * IndexEntrySize)
-                                               .first<IndexEntrySize>()));
+        entries.push_back(
+            DecodeIndexEntry(used.subspan(index * IndexEntrySize).first<IndexEntrySize>()));
     }
     if (!IndexIsConsistent(entries)) {
         modCommon::ShowWarning("Inconsistent index in file " + Steps.Path());

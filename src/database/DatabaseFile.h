@@ -40,9 +40,6 @@ void ReadAt(FileSteps& Steps, std::int64_t Position, std::span<std::byte> Bytes)
 // Reads the block prefix at Position; a tag other than Tag is a damaged index.
 void ExpectTagAt(FileSteps& Steps, std::int64_t Position, std::int16_t Tag);
 
-// Reads the index entry at Position.
-DatabaseFormat::IndexEntry ReadIndexEntryAt(FileSteps& Steps, std::int64_t Position);
-
 struct FileFront {
     DatabaseFormat::HeaderBlock Header;
     DatabaseFormat::SettingsBlock Settings;

@@ -39,16 +39,27 @@ FailingFileAccess& FailingFileAccess::CrashAtCall(int Occurrence) {
     return *this;
 }
 
+FailingFileAccess& FailingFileAccess::BeforeCall(Step Which, int Occurrence,
+                                                 std::function<void()> Action) {
+    m_Hooks.push_back({Which, Calls(Which) + Occurrence, std::move(Action)});
+    return *this;
+}
+
 std::int16_t FailingFileAccess::Begin(Step Which) {
     if (m_Crashed) {
         return FileErrorNumbers::DeviceUnavailable;
     }
     m_Log.push_back(Which);
     const int call = ++m_Calls[Index(Which)];
+    for (const Hook& hook : m_Hooks) {
+        if (hook.Which == Which && hook.Call == call) {
+            hook.Action();
+        }
+    }
     const int anyCall = Calls();
     if (anyCall == m_CrashCall) {
         m_Crashed = true;
-        throw Crash{};
+        return FileErrorNumbers::DeviceUnavailable;
     }
     const auto failure = std::find_if(m_Failures.begin(), m_Failures.end(), [&](const Failure& f) {
         const int counted = f.Which ? call : anyCall;

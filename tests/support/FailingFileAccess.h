@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <set>
 #include <vector>
@@ -36,9 +37,6 @@ public:
     };
     static constexpr std::size_t StepCount = 12;
 
-    // Thrown by the call at which the program crashes.
-    struct Crash {};
-
     explicit FailingFileAccess(FileAccess& Inner = SystemFileAccess());
     ~FailingFileAccess() override;
     FailingFileAccess(const FailingFileAccess&) = delete;
@@ -52,11 +50,14 @@ public:
     FailingFileAccess& FailAlways(Step Which, std::int16_t ErrorNumber);
     // Fails call number Occurrence of any step, counting from 1 at the next call.
     FailingFileAccess& FailCall(int Occurrence, std::int16_t ErrorNumber);
-    // Call number Occurrence of any step, counting from 1 at the next call, does nothing and
-    // throws Crash; from then on no call reaches the files any more, as in a program that ended
-    // there. Files left open are released when this layer goes.
+    // From call number Occurrence of any step on, counting from 1 at the next call, no call
+    // reaches the files any more, as in a program that ended there: each fails at once, so that
+    // the operation runs to its end without touching anything. Files left open are released when
+    // this layer goes.
     FailingFileAccess& CrashAtCall(int Occurrence);
     bool Crashed() const { return m_Crashed; }
+    // Runs Action just before call number Occurrence of Step, counting from 1 at the next call.
+    FailingFileAccess& BeforeCall(Step Which, int Occurrence, std::function<void()> Action);
 
     int Calls(Step Which) const { return m_Calls[Index(Which)]; }
     int Calls() const { return static_cast<int>(m_Log.size()); }
@@ -85,8 +86,7 @@ private:
         std::int16_t ErrorNumber;
     };
     static std::size_t Index(Step Which) { return static_cast<std::size_t>(Which); }
-    // Counts the call and returns the error number it is to fail with, 0 for none; throws Crash
-    // at the crash call and fails every call after it.
+    // Counts the call and returns the error number it is to fail with, 0 for none.
     std::int16_t Begin(Step Which);
     template <typename Opening> std::int16_t Open(Step Which, Handle& File, Opening DoOpen);
 
@@ -96,6 +96,12 @@ private:
     std::array<int, StepCount> m_Calls{};
     std::vector<Step> m_Log;
     std::set<Handle> m_Open;
+    struct Hook {
+        Step Which;
+        int Call;
+        std::function<void()> Action;
+    };
+    std::vector<Hook> m_Hooks;
     int m_CrashCall = 0;
     bool m_Crashed = false;
 };
