@@ -102,13 +102,4 @@ TEST(ParameterRows, CheckOrderVisitsEveryRowOnceWithRightNohlBeforeLeft) {
                                               "txtLearphoneNOHL", "txtRboneNOHL", "txtLboneNOHL"}));
 }
 
-TEST(ParameterRows, RangesIncludeBothLimits) {
-    for (const ParameterRow& row : ParameterRows()) {
-        EXPECT_TRUE(row.InRange(row.Lower)) << row.BoxName;
-        EXPECT_TRUE(row.InRange(row.Upper)) << row.BoxName;
-        EXPECT_FALSE(row.InRange(row.Upper + 0.01)) << row.BoxName;
-        EXPECT_FALSE(row.InRange(row.Lower - 0.01)) << row.BoxName;
-    }
-}
-
 } // namespace

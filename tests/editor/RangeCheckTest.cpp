@@ -1,10 +1,24 @@
 // Reading, checking and storing the parameter boxes at OK.
+#include "EditorRowTable.h"
 #include "PatientEditorTest.h"
 
 #include "database/NumberText.h"
 #include "editor/PatientEditorControls.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string>
+
 namespace {
+
+// The row of that text box array in the hand-written table.
+const EditorRowSpec& Spec(std::string_view BoxName) {
+    const auto* row =
+        std::find_if(std::begin(EditorRowTable), std::end(EditorRowTable),
+                     [&](const EditorRowSpec& Row) { return Row.BoxName == BoxName; });
+    EXPECT_NE(row, std::end(EditorRowTable)) << BoxName;
+    return *row;
+}
 
 class RangeCheckTest : public PatientEditorTest {
 protected:
@@ -13,16 +27,11 @@ protected:
         Open();
     }
 
-    static std::string RangeMessage(const ParameterRow& Row) {
-        return std::string(Row.MessageName) + " must be a number between " + Row.LowerText +
-               " and " + Row.UpperText;
-    }
-
-    // OK is refused with the range message of Row, the dialog stays open on the offending box
+    // OK is refused with the range message of the row, the dialog stays open on the offending box
     // with its whole text selected, and the current patient keeps its values.
-    void ExpectOkRefused(const ParameterRow& Row, std::int16_t Column) {
+    void ExpectOkRefused(const EditorRowSpec& Row, std::int16_t Column) {
         const std::vector<std::string> before = Values(current);
-        ExpectRangeError(RangeMessage(Row));
+        ExpectRangeError(Row.Message);
         editor->cmdOKClick();
         EXPECT_FALSE(editor->Hidden());
         EXPECT_EQ(Values(current), before);
@@ -36,34 +45,49 @@ protected:
     static std::string Trimmed(const std::string& Name) { return EditorText::Trimmed(Name); }
 };
 
-TEST_F(RangeCheckTest, EveryRowAcceptsBothLimits) {
+TEST(EditorRows, ThePagesFramesAndLabelsAreThoseOfTheTable) {
+    ASSERT_EQ(std::size(EditorRowTable), ParameterRowCount);
     for (std::size_t index = 0; index < ParameterRowCount; ++index) {
+        const EditorRowSpec& spec = EditorRowTable[index];
         const ParameterRow& row = ParameterRows()[index];
-        Type(row.BoxName, static_cast<std::int16_t>(index % 8), row.LowerText);
-        Type(row.BoxName, static_cast<std::int16_t>((index + 1) % 8), row.UpperText);
-    }
-    editor->cmdOKClick();
-    ASSERT_TRUE(editor->Hidden());
-    for (std::size_t index = 0; index < ParameterRowCount; ++index) {
-        const ParameterRow& row = ParameterRows()[index];
-        const auto lower = static_cast<std::int16_t>(index % 8);
-        const auto upper = static_cast<std::int16_t>((index + 1) % 8);
-        EXPECT_EQ(NumberText::Read(row.Show(current, lower)), row.Lower) << row.BoxName;
-        EXPECT_EQ(NumberText::Read(row.Show(current, upper)), row.Upper) << row.BoxName;
+        SCOPED_TRACE(spec.BoxName);
+        EXPECT_STREQ(row.BoxName, spec.BoxName);
+        EXPECT_STREQ(row.Page, spec.Page);
+        EXPECT_STREQ(row.Frame, spec.Frame);
+        EXPECT_STREQ(row.Label, spec.Label);
     }
 }
 
-TEST_F(RangeCheckTest, EveryRowRefusesJustPastEitherLimitAndKeepsTheDialogOpen) {
-    for (std::size_t index = 0; index < ParameterRowCount; ++index) {
-        const ParameterRow& row = ParameterRows()[index];
+TEST_F(RangeCheckTest, EveryRowAcceptsBothLimits) {
+    for (std::size_t index = 0; index < std::size(EditorRowTable); ++index) {
+        const EditorRowSpec& row = EditorRowTable[index];
+        Type(row.BoxName, static_cast<std::int16_t>(index % 8), row.Lower);
+        Type(row.BoxName, static_cast<std::int16_t>((index + 1) % 8), row.Upper);
+    }
+    editor->cmdOKClick();
+    ASSERT_TRUE(editor->Hidden());
+    for (std::size_t index = 0; index < std::size(EditorRowTable); ++index) {
+        const EditorRowSpec& row = EditorRowTable[index];
+        const ParameterRow& bound = ParameterRows()[ParameterRowIndex(row.BoxName)];
+        const auto lower = static_cast<std::int16_t>(index % 8);
+        const auto upper = static_cast<std::int16_t>((index + 1) % 8);
+        EXPECT_EQ(NumberText::Read(bound.Show(current, lower)), std::stod(row.Lower))
+            << row.BoxName;
+        EXPECT_EQ(NumberText::Read(bound.Show(current, upper)), std::stod(row.Upper))
+            << row.BoxName;
+    }
+}
+
+TEST_F(RangeCheckTest, EveryRowRefusesJustPastEitherLimitWithItsMessage) {
+    for (std::size_t index = 0; index < std::size(EditorRowTable); ++index) {
+        const EditorRowSpec& row = EditorRowTable[index];
         const auto column = static_cast<std::int16_t>(index % 8);
         const std::string stored = Box(row.BoxName, column);
-        for (const double outside : {row.Lower - 0.01, row.Upper + 0.01}) {
-            const std::string typed = NumberText::FormatTwoDecimals(outside);
-            SCOPED_TRACE(std::string(row.BoxName) + " " + typed);
-            Type(row.BoxName, column, typed);
+        for (const char* outside : {row.BelowLower, row.AboveUpper}) {
+            SCOPED_TRACE(std::string(row.BoxName) + " " + outside);
+            Type(row.BoxName, column, outside);
             ExpectOkRefused(row, column);
-            EXPECT_EQ(Box(row.BoxName, column), typed) << "the tutor's text stays";
+            EXPECT_EQ(Box(row.BoxName, column), outside) << "the tutor's text stays";
         }
         Type(row.BoxName, column, stored);
     }
@@ -72,7 +96,7 @@ TEST_F(RangeCheckTest, EveryRowRefusesJustPastEitherLimitAndKeepsTheDialogOpen) 
 }
 
 TEST_F(RangeCheckTest, ValuesAreCheckedAsTypedBeforeRounding) {
-    const ParameterRow& left = ParameterRows()[ParameterRowIndex("txtLeftThreshold")];
+    const EditorRowSpec& left = Spec("txtLeftThreshold");
     for (const char* typed : {"120.4", "120.6", "-10.4"}) {
         SCOPED_TRACE(typed);
         Type("txtLeftThreshold", 2, typed);
@@ -107,7 +131,7 @@ TEST_F(RangeCheckTest, ColumnsAreCheckedBeforeRowsAndRightNohlBeforeLeft) {
         Open();
         Type(c.First.BoxName, c.First.Column, c.First.Text);
         Type(c.Second.BoxName, c.Second.Column, c.Second.Text);
-        ExpectOkRefused(ParameterRows()[ParameterRowIndex(c.Reported)], c.Column);
+        ExpectOkRefused(Spec(c.Reported), c.Column);
     }
 }
 
@@ -120,7 +144,7 @@ TEST_F(RangeCheckTest, TextsWithoutANumberReadAsZero) {
                           Case{"txtInsertRtoL", "x75"}}) {
         SCOPED_TRACE(c.BoxName);
         Type(c.BoxName, 4, c.Typed);
-        ExpectOkRefused(ParameterRows()[ParameterRowIndex(c.BoxName)], 4);
+        ExpectOkRefused(Spec(c.BoxName), 4);
         Open();
     }
     Type("txtLeftThreshold", 4, "");
@@ -193,7 +217,7 @@ TEST_F(RangeCheckTest, SlopesAreStoredAsFloatsAndShownWithTwoDecimals) {
 TEST_F(RangeCheckTest, AFailedOkKeepsTheEditsForASecondOk) {
     Type("txtLeftThreshold", 0, "35");
     Type("txtEarphoneRtoL", 6, "30");
-    ExpectOkRefused(ParameterRows()[ParameterRowIndex("txtEarphoneRtoL")], 6);
+    ExpectOkRefused(Spec("txtEarphoneRtoL"), 6);
     EXPECT_EQ(Box("txtLeftThreshold", 0), "35");
     Type("txtEarphoneRtoL", 6, "45");
     editor->cmdOKClick();
