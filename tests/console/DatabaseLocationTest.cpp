@@ -1,5 +1,6 @@
 #include "console/DatabaseLocation.h"
 #include "support/TempDirectory.h"
+#include "support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -68,9 +69,14 @@ TEST_F(DefaultDirectoryTest, AProgramDirectoryHoldingTheDatabaseKeepsIt) {
 TEST_F(DefaultDirectoryTest, AReadOnlyProgramDirectoryHoldingTheDatabaseKeepsIt) {
     MakeProgramDirectory(true);
     fs::permissions(Program(), fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_EQ(DefaultDirectory(Program(), User()).Directory, Program());
-    EXPECT_FALSE(UserDirectoryMade());
+    // As an unprivileged user even when the tests run as root, so the directory is read-only.
+    const std::optional<bool> kept = RunUnprivileged(temp.Path(), [&] {
+        return access(Program().c_str(), W_OK) != 0 &&
+               DefaultDirectory(Program(), User()).Directory == Program() && !UserDirectoryMade();
+    });
     fs::permissions(Program(), fs::perms::owner_all);
+    ASSERT_TRUE(kept.has_value()) << "the test could not drop its rights";
+    EXPECT_TRUE(*kept);
 }
 
 TEST_F(DefaultDirectoryTest, WithoutTheDatabaseTheUserDirectoryIsMadeEvenBesideAWritableProgram) {
@@ -109,14 +115,18 @@ TEST_F(DefaultDirectoryTest, AUserDirectoryThatCannotBeMadeIsReportedAndNothingI
 TEST_F(DefaultDirectoryTest, AReadOnlyUserDirectoryIsReported) {
     fs::create_directories(User());
     fs::permissions(User(), fs::perms::owner_read | fs::perms::owner_exec);
-    const bool stillWritable = access(User().c_str(), W_OK) == 0;
-    if (!stillWritable) {
-        EXPECT_NE(DefaultDirectory(Program(), User()).Problem, "");
-    }
-    fs::permissions(User(), fs::perms::owner_all);
-    if (stillWritable) {
+    if (geteuid() != 0 && access(User().c_str(), W_OK) == 0) {
+        fs::permissions(User(), fs::perms::owner_all);
         GTEST_SKIP() << "this user may write to any directory";
     }
+    // Root may write anywhere: the directory is then tried as an unprivileged user.
+    const std::optional<bool> reported = RunUnprivileged(temp.Path(), [&] {
+        return access(User().c_str(), W_OK) != 0 &&
+               !DefaultDirectory(Program(), User()).Problem.empty();
+    });
+    fs::permissions(User(), fs::perms::owner_all);
+    ASSERT_TRUE(reported.has_value()) << "the test could not drop its rights";
+    EXPECT_TRUE(*reported);
 }
 
 TEST_F(DefaultDirectoryTest, AReadOnlyUserDirectoryHoldingTheDatabaseIsUsed) {
