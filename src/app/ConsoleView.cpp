@@ -300,6 +300,8 @@ ConsoleView::ConsoleView(QMainWindow& Window) {
     page->addLayout(channels, 1);
     page->addWidget(StatusLabel);
 
+    SetTabOrder();
+
     // Menus.
     mnuFile = MakeMenu(Window, "mnuFile", "&File");
     mnuFileNew = MakeAction(mnuFile, "mnuFileNew", "&New");
@@ -316,4 +318,31 @@ ConsoleView::ConsoleView(QMainWindow& Window) {
     mnuOptionsAdvanced = MakeAction(mnuOptions, "mnuOptionsAdvanced", "&Advanced", true);
     mnuHelp = MakeMenu(Window, "mnuHelp", "&Help");
     mnuHelpAbout = MakeAction(mnuHelp, "mnuHelpAbout", "&About");
+}
+
+void ConsoleView::SetTabOrder() {
+    // Reading order: the frequency dials, then each channel as its frames read: transducer, ear,
+    // source, level, links. The Present buttons take no focus.
+    std::vector<QWidget*> order;
+    const auto add = [&](std::initializer_list<QWidget*> Widgets) {
+        order.insert(order.end(), Widgets);
+    };
+    const auto addOptions = [&](const OptionArray& Array) {
+        order.insert(order.end(), Array.Options.begin(), Array.Options.end());
+    };
+    add({UpDown3});
+    addOptions(optToneStep);
+    add({UpDown4});
+    addOptions(optNoiseStep);
+    for (const OptionArray* options : {&optCh1Transducer, &optCh1Ear, &optCh1Source}) {
+        addOptions(*options);
+    }
+    add({UpDown1, chkCh1Ch2HLlink, chkCh1Ch2PresentLink});
+    for (const OptionArray* options : {&optCh2Transducer, &optCh2Ear, &optCh2Source}) {
+        addOptions(*options);
+    }
+    add({UpDown2, chkCh2Continuous});
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    }
 }

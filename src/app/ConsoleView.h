@@ -87,4 +87,7 @@ struct ConsoleView {
     QAction* mnuOptionsAdvanced;
     QMenu* mnuHelp;
     QAction* mnuHelpAbout;
+
+private:
+    void SetTabOrder();
 };

@@ -131,6 +131,22 @@ void ApplyToWidget(QWidget& Widget, const ControlState& State) {
     }
 }
 
+// What assistive technology calls a widget: a button's or frame's caption; otherwise its tooltip,
+// followed by the text a label shows.
+QString AccessibleNameOf(const QWidget& Widget, const ControlState& State) {
+    const QString caption = ToQString(State.Caption).remove('&');
+    const QString toolTip = ToQString(State.ToolTip);
+    const bool namedByCaption =
+        qobject_cast<const QAbstractButton*>(&Widget) || qobject_cast<const QGroupBox*>(&Widget);
+    if (toolTip.isEmpty() || (namedByCaption && !caption.isEmpty())) {
+        return caption;
+    }
+    if (qobject_cast<const QLabel*>(&Widget) && !caption.isEmpty()) {
+        return toolTip + " " + caption;
+    }
+    return toolTip;
+}
+
 void ApplyToAction(QAction& Action, const ControlState& State) {
     Action.setText(ToQString(State.Caption));
     Action.setEnabled(State.Enabled);
@@ -142,6 +158,7 @@ void ApplyToAction(QAction& Action, const ControlState& State) {
 
 void ApplyToMenu(QMenu& Menu, const ControlState& State) {
     Menu.setTitle(ToQString(State.Caption));
+    Menu.setAccessibleName(ToQString(State.Caption).remove('&'));
     Menu.menuAction()->setEnabled(State.Enabled);
     Menu.menuAction()->setVisible(State.Visible);
 }
@@ -157,6 +174,10 @@ ControlBinder::ControlBinder(QObject& Root) {
     for (QObject* child : Root.findChildren<QObject*>()) {
         if (!child->objectName().isEmpty()) {
             m_Objects.insert(child->objectName(), child);
+        }
+        if (auto* widget = qobject_cast<QWidget*>(child);
+            widget != nullptr && !widget->accessibleName().isEmpty()) {
+            m_NamedByWindow.insert(widget);
         }
     }
 }
@@ -182,6 +203,9 @@ void ControlBinder::Apply(const ControlList& Controls) {
             ApplyToMenu(*menu, *entry.State);
         } else if (auto* widget = qobject_cast<QWidget*>(object)) {
             ApplyToWidget(*widget, *entry.State);
+            if (!widget->isWindow() && !m_NamedByWindow.contains(widget)) {
+                widget->setAccessibleName(AccessibleNameOf(*widget, *entry.State));
+            }
         } else if (auto* action = qobject_cast<QAction*>(object)) {
             ApplyToAction(*action, *entry.State);
         }

@@ -3,13 +3,15 @@
 #include "console/ControlState.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 class QObject;
 
 // Binds a window's widgets to its model's controls by name: a widget's object name is the
 // control's name, and an element of a control array is named by ArrayElementName. After every
-// event the window redraws each widget from the model's state.
+// event the window redraws each widget from the model's state. Each widget's accessible name is
+// its caption (buttons, frames) or its tooltip, unless the window named the widget itself.
 class ControlBinder {
 public:
     // Indexes Root and every named object below it.
@@ -25,6 +27,7 @@ public:
 private:
     QHash<QString, QObject*> m_Objects;
     QHash<QObject*, ControlState> m_Shown;
+    QSet<QObject*> m_NamedByWindow; // keep the accessible names the window gave them
 };
 
 // Name of element Index of a control array, as the window's objects are named.

@@ -67,8 +67,12 @@ QGroupBox* MakeParameterFrame(const char* Caption, const std::vector<const Param
     for (const ParameterRow* row : Rows) {
         grid->addWidget(new QLabel(row->Label, frame), line, 0);
         for (int column = 0; column < static_cast<int>(captions.size()); ++column) {
-            grid->addWidget(MakeParameterBox(ArrayElementName(row->BoxName, column), frame), line,
-                            column + 1);
+            auto* box = MakeParameterBox(ArrayElementName(row->BoxName, column), frame);
+            // Row labels repeat from frame to frame; the message name tells the rows apart.
+            box->setAccessibleName(
+                QString("%1 at %2 Hz")
+                    .arg(row->MessageName, captions[static_cast<std::size_t>(column)]));
+            grid->addWidget(box, line, column + 1);
         }
         ++line;
     }
@@ -140,6 +144,7 @@ QWidget* MakePatientPage(EditorView& View, QWidget* Parent) {
 
     View.CommentsFrame = Make<QGroupBox>("CommentsFrame", "", "Comments", page);
     View.txtComments = Make<QPlainTextEdit>("txtComments", "", View.CommentsFrame);
+    View.txtComments->setAccessibleName("Comments");
     (new QVBoxLayout(View.CommentsFrame))->addWidget(View.txtComments);
 
     View.cmdSavePatient =
@@ -171,6 +176,7 @@ EditorView::EditorView(QDialog& Dialog) {
     Dialog.setObjectName("frmPatient");
     SSTab1 = new QTabWidget(&Dialog);
     SSTab1->setObjectName("SSTab1");
+    SSTab1->setAccessibleName("Patient pages");
     SSTab1->addTab(MakePatientPage(*this, SSTab1), "Patient");
 
     // The equalise buttons stand beside the frame whose rows they overwrite.

@@ -2,6 +2,7 @@
 
 #include "app/ApplicationIcon.h"
 #include "app/AudiogramDock.h"
+#include "app/ConsoleAnnouncements.h"
 #include "app/PresentButton.h"
 #include "app/QtConsoleServices.h"
 #include "app/SessionController.h"
@@ -84,6 +85,7 @@ void MainWindow::Refresh() {
     // so the height is taken before.
     const int before = height();
     m_Binder.Apply(m_Model.ListControls());
+    AnnounceConsole(m_View, m_Model.Controls());
 
     // The window grows to make room for the status line and shrinks again when it goes.
     const bool shown = m_Model.Controls().StatusLabel.Visible;

@@ -7,6 +7,8 @@ PresentButton::PresentButton(const QString& Caption, QWidget* Parent)
     : QPushButton(Caption, Parent) {
     setAutoDefault(false);
     setMinimumHeight(48);
+    // The keyboard cannot present, so the Tab key passes the button by.
+    setFocusPolicy(Qt::NoFocus);
 }
 
 bool PresentButton::event(QEvent* Event) {

@@ -5,7 +5,8 @@
 class QToolButton;
 
 // The up-down arrows beside a dial: two stacked arrow buttons that step the dial, with
-// auto-repeat while held, as on an audiometer's rotary control.
+// auto-repeat while held, as on an audiometer's rotary control. The spinner is one stop of the
+// Tab key; while it has the focus, Up and Page Up step its dial up, Down and Page Down down.
 class UpDownSpinner final : public QWidget {
     Q_OBJECT
 public:
@@ -17,6 +18,10 @@ public:
 signals:
     void up();
     void down();
+
+protected:
+    void keyPressEvent(QKeyEvent* Event) override;
+    void paintEvent(QPaintEvent* Event) override;
 
 private:
     QToolButton* m_Up;

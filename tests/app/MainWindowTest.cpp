@@ -9,11 +9,13 @@
 #include "support/ScriptedUserInterface.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTest>
 
@@ -221,6 +223,78 @@ TEST_F(MainWindowTest, TextOnEveryLightKeepsAContrastOfAtLeastFourAndAHalf) {
     const QPalette light = Find<QLabel>("lblCh2Present")->palette();
     EXPECT_EQ(light.color(QPalette::Window), QColor(0, 0, 255));
     EXPECT_GE(ContrastRatio(light.color(QPalette::Window), light.color(QPalette::WindowText)), 4.5);
+}
+
+TEST_F(MainWindowTest, TheFocusedSpinnerStepsItsDialWithTheArrowAndPageKeys) {
+    window.show();
+    QApplication::setActiveWindow(&window);
+    auto* spinner = Find("UpDown1");
+    spinner->setFocus();
+    ASSERT_TRUE(spinner->hasFocus());
+    const std::pair<Qt::Key, const char*> steps[] = {
+        {Qt::Key_Up, "35"}, {Qt::Key_PageUp, "40"}, {Qt::Key_Down, "35"}, {Qt::Key_PageDown, "30"}};
+    for (const auto& [key, level] : steps) {
+        QTest::keyClick(spinner, key);
+        EXPECT_EQ(Find<QLabel>("SignalLevelLabel")->text(), level) << key;
+    }
+}
+
+// The Tab key visits each channel as its frames read, each spinner once, never a Present button.
+TEST_F(MainWindowTest, TheTabKeyFollowsTheFramesOfEachChannel) {
+    window.show();
+    QApplication::setActiveWindow(&window);
+    Find("UpDown3")->setFocus();
+    QStringList visited{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 40; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const QString name = QApplication::focusWidget()->objectName();
+        if (name == visited.front()) {
+            break;
+        }
+        visited << name;
+    }
+    // An option array is one stop; the arrow keys choose within it.
+    visited.replaceInStrings(QRegularExpression("_\\d$"), "");
+    const QStringList expected{"UpDown3", "optCh1Transducer", "optCh1Ear", "optCh1Source",
+                               "UpDown1", "optCh2Transducer", "optCh2Ear", "optCh2Source",
+                               "UpDown2", "chkCh2Continuous"};
+    EXPECT_EQ(visited, expected);
+}
+
+// What a screen reader says of each control: its caption or tooltip, the dials their value, the
+// lights their state.
+TEST_F(MainWindowTest, EveryControlHasAnAccessibleNameAndDialsAndLightsSayWhatTheyShow) {
+    window.show();
+    const auto name = [](QWidget* Widget) {
+        return QAccessible::queryAccessibleInterface(Widget)->text(QAccessible::Name);
+    };
+    const ControlList controls = window.Model().ListControls();
+    for (const ControlEntry& entry : controls.Entries()) {
+        const QString control = entry.Index == NoIndex
+                                    ? QString::fromUtf8(entry.Name.data(), entry.Name.size())
+                                    : ArrayElementName(entry.Name, entry.Index);
+        auto* widget = window.findChild<QWidget*>(control);
+        if (widget != nullptr && entry.State->Visible && !entry.Name.starts_with("Label")) {
+            EXPECT_FALSE(name(widget).isEmpty()) << control.toStdString();
+        }
+    }
+    EXPECT_EQ(name(Find("SignalLevelLabel")), "Channel 1 level 30 dB");
+    EXPECT_EQ(name(Find("UpDown2")), "Channel 2 level 0 dB");
+    EXPECT_EQ(name(Find("lblTone1Frequency")), "Tone frequency 1000 Hz");
+    EXPECT_EQ(name(Find("optCh1Ear_1")), "Right");
+    EXPECT_EQ(name(Find("cmdSignalPresent")), "Present");
+    EXPECT_EQ(name(Find("lblCh1Present")), "Ch 1 indicator: off");
+
+    QTest::mouseClick(Find("UpDown1")->findChild<QAbstractButton*>("up"), Qt::LeftButton);
+    EXPECT_EQ(name(Find("SignalLevelLabel")), "Channel 1 level 35 dB");
+    EXPECT_EQ(name(Find("UpDown1")), "Channel 1 level 35 dB");
+    QueueDraws();
+    QTest::mousePress(Find("cmdSignalPresent"), Qt::LeftButton);
+    EXPECT_EQ(name(Find("lblCh1Present")), "Ch 1 indicator: presenting");
+    QTest::mouseRelease(Find("cmdSignalPresent"), Qt::LeftButton);
+    EXPECT_EQ(name(Find("lblCh1Present")), "Ch 1 indicator: off");
+    Find<QAbstractButton>("chkCh2Continuous")->click();
+    EXPECT_EQ(name(Find("lblCh2Present")), "Ch 2 indicator: continuous noise");
 }
 
 TEST_F(MainWindowTest, AdvancedLayoutShowsTheNoiseDialAndStepsBothLinkedDials) {

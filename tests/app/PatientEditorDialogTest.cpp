@@ -1,6 +1,7 @@
 #include "app/PatientEditorDialog.h"
 #include "ModalDialogs.h"
 #include "TestConsoleServices.h"
+#include "app/ControlBinder.h"
 #include "app/MainWindow.h"
 #include "app/NewPatientDialog.h"
 #include "support/ScriptedUserInterface.h"
@@ -8,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -217,6 +219,32 @@ TEST(NewPatientDialog, PasswordEntriesShowStars) {
         QTest::keyClicks(entry, "abc");
         EXPECT_EQ(entry->displayText(), "***") << name;
     }
+}
+
+TEST_F(PatientEditorDialogTest, EveryControlHasAnAccessibleNameAndBoxesNameTheirRowAndFrequency) {
+    PatientEditorDialog editor(current, database);
+    editor.show();
+    const auto name = [](QWidget* Widget) {
+        return QAccessible::queryAccessibleInterface(Widget)->text(QAccessible::Name);
+    };
+    const ControlList controls = editor.Model().ListControls();
+    for (const ControlEntry& entry : controls.Entries()) {
+        const QString control = entry.Index == NoIndex
+                                    ? QString::fromUtf8(entry.Name.data(), entry.Name.size())
+                                    : ArrayElementName(entry.Name, entry.Index);
+        auto* widget = editor.findChild<QWidget*>(control);
+        if (widget != nullptr && !widget->isWindow()) {
+            EXPECT_FALSE(name(widget).isEmpty()) << control.toStdString();
+        }
+    }
+    EXPECT_EQ(name(Find(editor, "txtLeftThreshold_0")), "Left threshold at 250 Hz");
+    EXPECT_EQ(name(Find(editor, "txtLeftMaskedThresh_7")),
+              "Left masked relative threshold at 8000 Hz");
+    EXPECT_EQ(name(Find(editor, "PasswordText")), "Password");
+    // A combo box says its text as its name; the name it is given goes with it.
+    EXPECT_EQ(Find(editor, "PatientList")->accessibleName(), "Patient description");
+    EXPECT_EQ(name(Find(editor, "cmdSavePatient")), "Save as new patient");
+    EXPECT_EQ(name(Find(editor, "txtComments")), "Comments");
 }
 
 TEST_F(PatientEditorDialogTest, CtrlEnterBreaksTheCommentLine) {
