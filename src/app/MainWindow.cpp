@@ -1,6 +1,5 @@
 #include "app/MainWindow.h"
 
-#include "app/ApplicationIcon.h"
 #include "app/AudiogramDock.h"
 #include "app/ConsoleAnnouncements.h"
 #include "app/PresentButton.h"
@@ -16,7 +15,6 @@
 
 MainWindow::MainWindow(QtConsoleServices& Services)
     : m_View(*this), m_Model(Services), m_Binder(*this) {
-    setWindowIcon(ProgramIcon());
     ConnectControls(Services);
     m_AudiogramDock = new AudiogramDock(*this, m_View, m_Model, Services.Unlocked());
     m_Sessions = std::make_unique<SessionController>(*this, m_View, m_Model, Services,

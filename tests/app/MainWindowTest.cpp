@@ -76,7 +76,7 @@ TEST_F(MainWindowTest, StartUpInAnEmptyDirectoryWritesTheDefaultDatabase) {
     for (std::size_t i = 808; i < 840; ++i) {
         name += static_cast<char>(at(i));
     }
-    EXPECT_EQ(name, "Default patient" + std::string(17, ' '));
+    EXPECT_EQ(name, std::string("Default patient").append(17, ' '));
     EXPECT_EQ(std::vector<std::uint8_t>({at(842), at(843), at(844), at(845)}),
               (std::vector<std::uint8_t>{0xF4, 0x01, 0x00, 0x00}));
     EXPECT_EQ(window.windowTitle(), "Default patient");
