@@ -8,6 +8,7 @@
 #include "audiogram/AudiogramNames.h"
 #include "audiogram/UnlockedPatients.h"
 #include "console/AudiometerMainForm.h"
+#include "console/EventBoundary.h"
 #include "database/modCommon.h"
 
 #include <QAction>
@@ -109,7 +110,8 @@ void AudiogramPanel::AskToKeepPoints(const ConsoleEvents::PatientChanged& Patien
                                modCommon::ApplicationTitle) == modCommon::ButtonYes) {
             m_Audiogram.Clear();
             emit audiogramChanged({LogEntries::AudiogramAction::Clear, std::nullopt});
-            m_Selected.reset();
+            Changed();
+            return;
         }
     }
     Redraw();
@@ -179,7 +181,11 @@ void AudiogramPanel::Check() {
         return;
     }
     const Patient& patient = m_Console.CurrentPatient();
-    m_Check = AudiogramCheck::Check(m_Audiogram, patient, m_Unlocked.ValuesMayShow(patient));
+    // A patient whose levels overflow is reported, as a console event's fault is, and the check
+    // stays as it was.
+    EventBoundary::Run(m_Check, [&] {
+        m_Check = AudiogramCheck::Check(m_Audiogram, patient, m_Unlocked.ValuesMayShow(patient));
+    });
     Redraw();
 }
 

@@ -153,6 +153,18 @@ TEST_F(AudiogramPanelTest, CheckMarksThePointsAndSummarisesEachEar) {
     EXPECT_FALSE(Panel().LastCheck());
 }
 
+TEST_F(AudiogramPanelTest, APatientWhoseLevelsOverflowIsReportedAndLeavesNoCheck) {
+    PresentSignal();
+    Click("cmdAudiogramStore");
+    window.Model().CurrentPatient().SetLabsThreshSignal(2, -32768);
+    ui.Expect({.Text = "The last action could not be completed and was undone: 16-bit level "
+                       "overflow",
+               .Style = modCommon::StyleStopOk});
+    Click("cmdAudiogramCheck");
+    EXPECT_FALSE(Panel().LastCheck());
+    EXPECT_EQ(ui.Pending(), 0u);
+}
+
 TEST_F(AudiogramPanelTest, AProtectedPatientNotUnlockedShowsOnlyTheMarks) {
     services.PatientEditor = [](Patient& Current) {
         Current.SetPatientName("Exam patient");

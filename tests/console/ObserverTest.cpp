@@ -36,7 +36,7 @@ TEST_F(ObserverTest, ASignalPresentationIsToldWithItsDecisionWhenPressedAndAgain
     services.SetTime(50.0);
     PressSignal();
     ASSERT_EQ(observer.Events.size(), 1u);
-    const auto& started = std::get<PresentationStarted>(observer.Events[0].What).Presented;
+    const Presentation started = std::get<PresentationStarted>(observer.Events[0].What).Presented;
     EXPECT_EQ(started.Channel, 1);
     EXPECT_EQ(started.Start, 50.0);
     EXPECT_TRUE(started.Ascending);
@@ -54,7 +54,7 @@ TEST_F(ObserverTest, ASignalPresentationIsToldWithItsDecisionWhenPressedAndAgain
     services.SetTime(51.5);
     form.cmdSignalPresentMouseUp();
     ASSERT_EQ(observer.Events.size(), 2u);
-    const auto& ended = std::get<PresentationEnded>(observer.Events[1].What);
+    const PresentationEnded ended = std::get<PresentationEnded>(observer.Events[1].What);
     EXPECT_EQ(ended.Presented, started);
     EXPECT_EQ(ended.End, 51.5);
     EXPECT_EQ(ended.Duration(), 1.5);
@@ -96,7 +96,7 @@ TEST_F(ObserverTest, TheLinkedToneSoundsOnlyWithChannelOne) {
     form.chkCh1Ch2PresentLinkClick(true);
     EXPECT_EQ(observer.Of<PresentLinkSwitched>(), (std::vector{PresentLinkSwitched{true}}));
     PressSignal();
-    const auto& presented = observer.Of<PresentationStarted>().at(0).Presented;
+    const Presentation presented = observer.Of<PresentationStarted>().at(0).Presented;
     EXPECT_TRUE(presented.Console.PresentLink);
     EXPECT_TRUE(presented.Console.Channel2.Sounding);
     form.cmdSignalPresentMouseUp();
@@ -112,7 +112,7 @@ TEST_F(ObserverTest, TheLinkedToneSoundsOnlyWithChannelOne) {
 TEST_F(ObserverTest, AChannelTwoToneSoundsWhileItsButtonIsHeld) {
     form.optCh2SourceClick(ToneSource);
     PressMasker();
-    const auto& presented = observer.Of<PresentationStarted>().at(0).Presented;
+    const Presentation presented = observer.Of<PresentationStarted>().at(0).Presented;
     EXPECT_TRUE(presented.Console.Channel2.Sounding);
     EXPECT_TRUE(presented.Decision.PrincipalMaskers) << "a tone decision";
     form.cmdMaskerPresentMouseUp();
