@@ -105,10 +105,8 @@ std::vector<CommandEntry> DeclareCommands(CLI::App& App, Options& Chosen) {
 
 // The usage of the command that the arguments chose, or of the program.
 std::string Usage(const CLI::App& App) {
-    for (const CLI::App* command : App.get_subcommands()) {
-        return command->help();
-    }
-    return App.help();
+    const auto chosen = App.get_subcommands();
+    return chosen.empty() ? App.help() : chosen.front()->help(App.get_name());
 }
 
 } // namespace
