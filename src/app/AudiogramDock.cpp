@@ -75,7 +75,10 @@ void AudiogramDock::RememberShown(bool Shown) {
 }
 
 void AudiogramDock::Export() {
-    const AudiogramReport report = m_Panel->Report();
+    AudiogramReport report = m_Panel->Report();
+    if (m_ProcedurePage) {
+        report.ProcedurePage = m_ProcedurePage();
+    }
     QStringList filters;
     for (const ExportType& type : ExportTypes) {
         filters << type.Filter;

@@ -2,6 +2,8 @@
 
 #include <QDockWidget>
 
+#include <functional>
+
 class AudiogramPanel;
 class AudiometerMainForm;
 class QAction;
@@ -22,6 +24,9 @@ public:
 
     // Asks for a file and writes the audiogram there as PNG, PDF or CSV by the type chosen.
     void Export();
+    // What the PDF export gives the procedure report's page; without it, or when it gives an
+    // empty text, the PDF has no such page.
+    void SetProcedurePage(std::function<QString()> Page) { m_ProcedurePage = std::move(Page); }
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
@@ -30,4 +35,5 @@ private:
     static void RememberShown(bool Shown);
 
     AudiogramPanel* m_Panel;
+    std::function<QString()> m_ProcedurePage;
 };

@@ -3,6 +3,7 @@
 #include "app/AudiogramChart.h"
 #include "app/CheckMarkStyle.h"
 #include "app/CheckOverlay.h"
+#include "app/ProcedureReportPage.h"
 #include "app/TraineeMarks.h"
 #include "audiogram/AudiogramCsv.h"
 #include "audiogram/AudiogramNames.h"
@@ -176,6 +177,12 @@ bool WritePdf(const AudiogramReport& Report, const QString& Path) {
         y += line;
         painter.drawText(QRectF(left, y, across, summary), Qt::AlignLeft | Qt::AlignTop,
                          "Check\n" + CheckMarkStyle::Summary(*Report.Check));
+    }
+    if (!Report.ProcedurePage.isEmpty()) {
+        pdf.newPage();
+        ProcedureReportPage::Draw(painter, pdf,
+                                  QRectF(left, margin, across, pdf.height() - 2 * margin),
+                                  Report.ProcedurePage);
     }
     return painter.end();
 }

@@ -15,6 +15,7 @@ struct AudiogramReport {
     QDateTime Made;
     TraineeAudiogram Audiogram;
     std::optional<AudiogramCheck::Result> Check;
+    QString ProcedurePage; // the procedure report's HTML for a second page; empty: none
 };
 
 // The audiogram as a picture, a one-page A4 PDF report and a CSV table. Each writer returns false
@@ -27,7 +28,8 @@ inline constexpr QSize PictureSize{1200, 900};
 QImage Picture(const AudiogramReport& Report, QSize Size = PictureSize);
 
 bool WritePng(const AudiogramReport& Report, const QString& Path);
-// Patient name, date, chart, the table of points with their masking, and the check summary.
+// Patient name, date, chart, the table of points with their masking, and the check summary;
+// the procedure report on a second page when the report has one.
 bool WritePdf(const AudiogramReport& Report, const QString& Path);
 bool WriteCsv(const AudiogramReport& Report, const QString& Path);
 

@@ -119,7 +119,7 @@ void AudiogramPanel::AskToKeepPoints(const ConsoleEvents::PatientChanged& Patien
 
 AudiogramReport AudiogramPanel::Report() const {
     return {Trimmed(m_Console.CurrentPatient().GetPatientName()), QDateTime::currentDateTime(),
-            m_Audiogram, m_Check};
+            m_Audiogram, m_Check, QString()};
 }
 
 void AudiogramPanel::StoreThreshold() {
@@ -187,6 +187,7 @@ void AudiogramPanel::Check() {
         m_Check = AudiogramCheck::Check(m_Audiogram, patient, m_Unlocked.ValuesMayShow(patient));
     });
     Redraw();
+    emit checked();
 }
 
 void AudiogramPanel::Select(std::optional<PointPlace> Place) {

@@ -55,6 +55,8 @@ public:
 signals:
     // The points changed by the trainee's hand or by clearing for a new patient.
     void audiogramChanged(const LogEntries::AudiogramChange& Change);
+    // A check was made.
+    void checked();
 
 private:
     // A button at the end of Buttons and an action with its shortcut, both running Command.

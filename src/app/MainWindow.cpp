@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/AudiogramDock.h"
+#include "app/CoachDock.h"
 #include "app/ConsoleAnnouncements.h"
 #include "app/PresentButton.h"
 #include "app/QtConsoleServices.h"
@@ -20,6 +21,9 @@ MainWindow::MainWindow(QtConsoleServices& Services)
     m_Sessions = std::make_unique<SessionController>(*this, m_View, m_Model, Services,
                                                      m_AudiogramDock->Panel());
     connect(m_Sessions.get(), &SessionController::consoleChanged, this, [this] { Refresh(); });
+    m_CoachDock = new CoachDock(*this, m_Model, *m_Sessions, m_AudiogramDock->Panel());
+    connect(m_CoachDock, &CoachDock::consoleChanged, this, [this] { Refresh(); });
+    m_AudiogramDock->SetProcedurePage([this] { return m_CoachDock->ExportPage(); });
     Refresh();
 }
 
@@ -84,6 +88,9 @@ void MainWindow::Refresh() {
     const int before = height();
     m_Binder.Apply(m_Model.ListControls());
     AnnounceConsole(m_View, m_Model.Controls());
+    if (m_CoachDock != nullptr) {
+        m_CoachDock->Update();
+    }
 
     // The window grows to make room for the status line and shrinks again when it goes.
     const bool shown = m_Model.Controls().StatusLabel.Visible;

@@ -9,6 +9,7 @@
 #include <memory>
 
 class AudiogramDock;
+class CoachDock;
 class SessionController;
 class QtConsoleServices;
 
@@ -41,4 +42,5 @@ private:
     AudiogramDock* m_AudiogramDock; // beside the console, owned by the window
     // Watches the console beside the audiogram; it goes before the console it watches.
     std::unique_ptr<SessionController> m_Sessions;
+    CoachDock* m_CoachDock = nullptr; // judges the session after every event; owned by the window
 };

@@ -116,6 +116,7 @@ void SessionController::Observe(const ConsoleEvent& Event) {
 
 void SessionController::NewLog() {
     m_Log = std::make_unique<SessionLog>(m_Services.Now());
+    m_StengerTests.clear();
     ShowLog();
 }
 
@@ -146,7 +147,12 @@ SessionRecord SessionController::Record() const {
     session.CheckNumber = patient.GetCheckNumber();
     session.Log = m_Log->Entries();
     session.Audiogram = TraineeAudiogram(m_Panel.Audiogram().Points());
+    session.StengerTests = m_StengerTests;
     return session;
+}
+
+void SessionController::AddStengerTest(const StengerRecord& Result) {
+    m_StengerTests.push_back(Result);
 }
 
 std::string SessionController::AskSavePath(const std::string& DefaultName,

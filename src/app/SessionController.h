@@ -38,6 +38,8 @@ public:
     bool InExam() const { return m_Exam != nullptr; }
     // The running session as a session file holds it.
     SessionRecord Record() const;
+    // A guided Stenger test came to its result; it is saved with the session.
+    void AddStengerTest(const StengerRecord& Result);
 
     // The menu commands.
     void SaveSession();
@@ -73,6 +75,7 @@ private:
     AudiogramPanel& m_Panel;
     ObserverFanOut m_Observers;
     std::unique_ptr<SessionLog> m_Log;
+    std::vector<StengerRecord> m_StengerTests;
     std::unique_ptr<ExamRun> m_Exam;
     std::string m_Directory; // where the last session file went
 

@@ -43,8 +43,8 @@ struct CoachSettings {
     // Masking.
     std::int16_t EarphoneAttenuation = 40; // interaural attenuation, dB
     std::int16_t InsertAttenuation = 55;
-    std::int16_t AirBoneGap = 10;          // bone is masked above this gap
-    std::int16_t InitialNoiseAbove = 10;   // over the other ear's air threshold
+    std::int16_t AirBoneGap = 10;        // bone is masked above this gap
+    std::int16_t InitialNoiseAbove = 10; // over the other ear's air threshold
     std::int16_t InitialNoiseTolerance = 5;
     std::array<std::int16_t, 2> NoiseSteps{5, 10};
     std::int16_t PlateauWidth = 15; // dB of noise over which the threshold stays put

@@ -7,9 +7,9 @@ namespace Rules {
 
 namespace {
 
+using AdviceText::Db;
 using ProcedureLog::Run;
 using ProcedureLog::Signal;
-using AdviceText::Db;
 
 std::int16_t Other(std::int16_t Ear) {
     return static_cast<std::int16_t>(1 - Ear);
@@ -22,18 +22,21 @@ void Needed(const RuleContext& Context, const AudiogramPoint& Point, Rule Checke
         judged.Entries.push_back(*stored);
     }
     if (!judged.Kept) {
-        judged.Advice = "Mask " +
-                        AdviceText::Place(Point.Ear, ConductionOf(Point.Transducer), Point.Frequency) +
-                        ": " + Why + ".";
+        judged.Advice =
+            "Mask " +
+            AdviceText::Place(Point.Ear, ConductionOf(Point.Transducer), Point.Frequency) + ": " +
+            Why + ".";
     }
     Out.push_back(std::move(judged));
 }
 
 void Air(const RuleContext& Context, const AudiogramPoint& Point, std::vector<Judgement>& Out) {
     const std::int16_t other = Other(Point.Ear);
-    const auto bone = ProcedureLog::Threshold(Context.Audiogram, other, Conduction::Bone, Point.Frequency);
+    const auto bone =
+        ProcedureLog::Threshold(Context.Audiogram, other, Conduction::Bone, Point.Frequency);
     const auto reference =
-        bone ? bone : ProcedureLog::Threshold(Context.Audiogram, other, Conduction::Air, Point.Frequency);
+        bone ? bone
+             : ProcedureLog::Threshold(Context.Audiogram, other, Conduction::Air, Point.Frequency);
     if (!reference) {
         return;
     }
@@ -48,7 +51,8 @@ void Air(const RuleContext& Context, const AudiogramPoint& Point, std::vector<Ju
 }
 
 void Bone(const RuleContext& Context, const AudiogramPoint& Point, std::vector<Judgement>& Out) {
-    const auto air = ProcedureLog::Threshold(Context.Audiogram, Point.Ear, Conduction::Air, Point.Frequency);
+    const auto air =
+        ProcedureLog::Threshold(Context.Audiogram, Point.Ear, Conduction::Air, Point.Frequency);
     if (air && *air - Point.Level > Context.Settings.AirBoneGap) {
         Needed(Context, Point, Rule::MaskBone,
                "its air-bone gap of " + Db(*air - Point.Level) + " exceeds " +
@@ -70,8 +74,8 @@ std::vector<const Signal*> Masked(const Run& Searched, std::size_t Before) {
 void Initial(const RuleContext& Context, const Run& Searched, const Signal& First,
              std::vector<Judgement>& Out) {
     const CoachSettings& settings = Context.Settings;
-    const auto air = ProcedureLog::Threshold(Context.Audiogram, Other(Searched.Ear), Conduction::Air,
-                                             Searched.Frequency);
+    const auto air = ProcedureLog::Threshold(Context.Audiogram, Other(Searched.Ear),
+                                             Conduction::Air, Searched.Frequency);
     if (!air) {
         return;
     }
@@ -175,10 +179,11 @@ void Plateau(const RuleContext& Context, const AudiogramPoint& Point, std::vecto
     const int width = Context.Settings.PlateauWidth;
     Judgement judged{Rule::Plateau, widest >= width, std::move(entries), {}};
     if (!judged.Kept) {
-        judged.Advice = "Store " +
-                        AdviceText::Place(Point.Ear, ConductionOf(Point.Transducer), Point.Frequency) +
-                        " masked only once " + Db(Point.Level) + " is answered over " + Db(width) +
-                        " of rising noise.";
+        judged.Advice =
+            "Store " +
+            AdviceText::Place(Point.Ear, ConductionOf(Point.Transducer), Point.Frequency) +
+            " masked only once " + Db(Point.Level) + " is answered over " + Db(width) +
+            " of rising noise.";
     }
     Out.push_back(std::move(judged));
 }

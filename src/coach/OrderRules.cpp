@@ -9,8 +9,8 @@ namespace Rules {
 
 namespace {
 
-using ProcedureLog::Run;
 using AdviceText::Hz;
+using ProcedureLog::Run;
 
 std::optional<std::size_t> IndexIn(const std::vector<std::int16_t>& Order, std::int16_t Frequency) {
     const auto found = std::find(Order.begin(), Order.end(), Frequency);
@@ -21,8 +21,9 @@ std::optional<std::size_t> IndexIn(const std::vector<std::int16_t>& Order, std::
 }
 
 bool IsHalfOctave(const CoachSettings& Settings, std::int16_t Frequency) {
-    return std::any_of(Settings.HalfOctaves.begin(), Settings.HalfOctaves.end(),
-                       [&](const CoachSettings::HalfOctave& H) { return H.Frequency == Frequency; });
+    return std::any_of(
+        Settings.HalfOctaves.begin(), Settings.HalfOctaves.end(),
+        [&](const CoachSettings::HalfOctave& H) { return H.Frequency == Frequency; });
 }
 
 // One ear's air conduction searches walked in the textbook order: up from 1000 Hz, then down
@@ -30,9 +31,9 @@ bool IsHalfOctave(const CoachSettings& Settings, std::int16_t Frequency) {
 struct EarWalk {
     std::vector<const Run*> Runs;
     std::optional<Judgement> OutOfOrder;
-    const Run* Retest = nullptr;            // the first 1000-Hz search on the way down
-    const Run* LowBeforeRetest = nullptr;   // a low frequency searched before any retest
-    bool Descending = false;                // the ear has gone on to the downward frequencies
+    const Run* Retest = nullptr;          // the first 1000-Hz search on the way down
+    const Run* LowBeforeRetest = nullptr; // a low frequency searched before any retest
+    bool Descending = false;              // the ear has gone on to the downward frequencies
 };
 
 EarWalk Walk(const RuleContext& Context, std::int16_t Ear) {
@@ -48,7 +49,8 @@ EarWalk Walk(const RuleContext& Context, std::int16_t Ear) {
     const Run* previous = nullptr;
     const auto outOfOrder = [&](const Run& At, std::string Advice) {
         if (!walk.OutOfOrder) {
-            walk.OutOfOrder = Judgement{Rule::TestOrder, false, {At.FirstEntry()}, std::move(Advice)};
+            walk.OutOfOrder =
+                Judgement{Rule::TestOrder, false, {At.FirstEntry()}, std::move(Advice)};
         }
     };
     for (const Run* run : walk.Runs) {
@@ -103,7 +105,9 @@ void Retest(const RuleContext& Context, std::int16_t Ear, const EarWalk& Walked,
     const CoachSettings& settings = Context.Settings;
     const std::int16_t frequency = settings.DownwardOrder.front();
     if (Walked.LowBeforeRetest != nullptr) {
-        Out.push_back({Rule::Retest, false, {Walked.LowBeforeRetest->FirstEntry()},
+        Out.push_back({Rule::Retest,
+                       false,
+                       {Walked.LowBeforeRetest->FirstEntry()},
                        "Retest " + Hz(frequency) + " before going down to " +
                            Hz(Walked.LowBeforeRetest->Frequency) + "."});
         return;
@@ -144,8 +148,10 @@ void HalfOctaves(const RuleContext& Context, std::int16_t Ear, const EarWalk& Wa
                  std::vector<Judgement>& Out) {
     const CoachSettings& settings = Context.Settings;
     for (const CoachSettings::HalfOctave& half : settings.HalfOctaves) {
-        const auto below = ProcedureLog::Threshold(Context.Audiogram, Ear, Conduction::Air, half.Below);
-        const auto above = ProcedureLog::Threshold(Context.Audiogram, Ear, Conduction::Air, half.Above);
+        const auto below =
+            ProcedureLog::Threshold(Context.Audiogram, Ear, Conduction::Air, half.Below);
+        const auto above =
+            ProcedureLog::Threshold(Context.Audiogram, Ear, Conduction::Air, half.Above);
         if (!below || !above || std::abs(*above - *below) < settings.HalfOctaveGap) {
             continue;
         }
@@ -156,7 +162,8 @@ void HalfOctaves(const RuleContext& Context, std::int16_t Ear, const EarWalk& Wa
         }
         std::vector<std::size_t> entries;
         for (const std::int16_t frequency : {half.Below, half.Above, half.Frequency}) {
-            if (const AudiogramPoint* point = Context.Audiogram.Find({Ear, Conduction::Air, frequency})) {
+            if (const AudiogramPoint* point =
+                    Context.Audiogram.Find({Ear, Conduction::Air, frequency})) {
                 if (const auto stored = ProcedureLog::StoreEntry(Context.Log, *point)) {
                     entries.push_back(*stored);
                 }

@@ -18,8 +18,8 @@ std::vector<Judgement> Judge(const std::vector<LogEntry>& Log, const TraineeAudi
                              const CoachSettings& Settings) {
     const RuleContext context{Log, Audiogram, Settings, ProcedureLog::Runs(Log)};
     std::vector<Judgement> judged;
-    for (const auto family : {Rules::Search, Rules::Order, Rules::WhenToMask, Rules::HowToMask,
-                              Rules::Stenger}) {
+    for (const auto family :
+         {Rules::Search, Rules::Order, Rules::WhenToMask, Rules::HowToMask, Rules::Stenger}) {
         family(context, judged);
     }
     for (Judgement& judgement : judged) {
@@ -33,8 +33,8 @@ std::vector<Judgement> Judge(const std::vector<LogEntry>& Log, const TraineeAudi
     return judged;
 }
 
-std::vector<Judgement> Findings(const std::vector<LogEntry>& Log,
-                                const TraineeAudiogram& Audiogram, const CoachSettings& Settings) {
+std::vector<Judgement> Findings(const std::vector<LogEntry>& Log, const TraineeAudiogram& Audiogram,
+                                const CoachSettings& Settings) {
     std::vector<Judgement> findings = Judge(Log, Audiogram, Settings);
     std::erase_if(findings, [](const Judgement& Judged) { return Judged.Kept; });
     return findings;

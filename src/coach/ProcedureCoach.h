@@ -1,8 +1,8 @@
 #pragma once
 
+#include "audiogram/TraineeAudiogram.h"
 #include "coach/CoachSettings.h"
 #include "coach/Judgement.h"
-#include "audiogram/TraineeAudiogram.h"
 #include "session/LogEntry.h"
 
 #include <vector>
@@ -17,8 +17,7 @@ std::vector<Judgement> Judge(const std::vector<LogEntry>& Log, const TraineeAudi
                              const CoachSettings& Settings = {});
 
 // The broken ones: the coach's findings.
-std::vector<Judgement> Findings(const std::vector<LogEntry>& Log,
-                                const TraineeAudiogram& Audiogram,
+std::vector<Judgement> Findings(const std::vector<LogEntry>& Log, const TraineeAudiogram& Audiogram,
                                 const CoachSettings& Settings = {});
 
 // One line for a finding: the rule's name and its advice.

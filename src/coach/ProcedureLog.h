@@ -45,7 +45,8 @@ std::vector<Signal> Signals(const std::vector<LogEntry>& Log);
 std::vector<Run> Runs(const std::vector<LogEntry>& Log);
 
 // The entry that stored Point as it stands (the last store of it), if the log holds one.
-std::optional<std::size_t> StoreEntry(const std::vector<LogEntry>& Log, const AudiogramPoint& Point);
+std::optional<std::size_t> StoreEntry(const std::vector<LogEntry>& Log,
+                                      const AudiogramPoint& Point);
 // The search that found Point: the last run of its ear, transducer and frequency before Before.
 const Run* SearchOf(const std::vector<Run>& All, const AudiogramPoint& Point, std::size_t Before);
 

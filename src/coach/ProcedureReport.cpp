@@ -29,9 +29,9 @@ ProcedureReport Make(const std::vector<LogEntry>& Log, const TraineeAudiogram& A
         report.Rules.push_back({rule, 0, 0, {}});
     }
     for (Judgement& judged : ProcedureCoach::Judge(Log, Audiogram, Settings)) {
-        RuleTally& tally = *std::find_if(
-            report.Rules.begin(), report.Rules.end(),
-            [&](const RuleTally& Tally) { return Tally.Checked == judged.Checked; });
+        RuleTally& tally =
+            *std::find_if(report.Rules.begin(), report.Rules.end(),
+                          [&](const RuleTally& Tally) { return Tally.Checked == judged.Checked; });
         if (judged.Kept) {
             ++tally.Kept;
         } else {

@@ -32,8 +32,8 @@ void Stenger(const RuleContext& Context, std::vector<Judgement>& Out);
 // Words for advice.
 namespace AdviceText {
 
-std::string Db(int Level);                 // "35 dB"
-std::string Hz(std::int16_t Frequency);    // "1000 Hz"
+std::string Db(int Level);                                                    // "35 dB"
+std::string Hz(std::int16_t Frequency);                                       // "1000 Hz"
 std::string Place(std::int16_t Ear, Conduction Kind, std::int16_t Frequency); // "left air 1000 Hz"
 
 } // namespace AdviceText

@@ -9,9 +9,9 @@ namespace Rules {
 
 namespace {
 
+using AdviceText::Db;
 using ProcedureLog::Run;
 using ProcedureLog::Signal;
-using AdviceText::Db;
 
 // After the first response of a search, each level follows from the one before; a change of the
 // masking noise starts a retest at the same level and is judged by the masking rules instead.
@@ -26,16 +26,17 @@ void Steps(const RuleContext& Context, const Run& Searched, std::vector<Judgemen
         if (!answered || before.Noise() != next.Noise()) {
             continue;
         }
-        const int wanted = std::clamp(before.Responded()
-                                          ? before.Level() - settings.StepDownAfterResponse
+        const int wanted =
+            std::clamp(before.Responded() ? before.Level() - settings.StepDownAfterResponse
                                           : before.Level() + settings.StepUpAfterNoResponse,
-                                      -10, highest);
-        Judgement judged{Rule::ThresholdSteps, next.Level() == wanted, {before.Entry, next.Entry}, {}};
+                       -10, highest);
+        Judgement judged{
+            Rule::ThresholdSteps, next.Level() == wanted, {before.Entry, next.Entry}, {}};
         if (!judged.Kept) {
-            judged.Advice = (before.Responded() ? "After a response at " : "After no response at ") +
-                            Db(before.Level()) + " go " +
-                            (before.Responded() ? "down to " : "up to ") + Db(wanted) +
-                            ", not to " + Db(next.Level()) + ".";
+            judged.Advice =
+                (before.Responded() ? "After a response at " : "After no response at ") +
+                Db(before.Level()) + " go " + (before.Responded() ? "down to " : "up to ") +
+                Db(wanted) + ", not to " + Db(next.Level()) + ".";
         }
         Out.push_back(std::move(judged));
     }
@@ -72,11 +73,11 @@ void Criterion(const RuleContext& Context, const AudiogramPoint& Point,
     const std::size_t stored = Context.StoredAt(Point);
     Judgement judged{Rule::ThresholdCriterion, false, {}, {}};
     const Run* search = ProcedureLog::SearchOf(Context.Runs, Point, stored);
-    const std::string place = AdviceText::Place(Point.Ear, ConductionOf(Point.Transducer),
-                                                Point.Frequency);
+    const std::string place =
+        AdviceText::Place(Point.Ear, ConductionOf(Point.Transducer), Point.Frequency);
     if (search == nullptr) {
-        judged.Advice = "No presentations found the threshold stored at " + place +
-                        ": search before storing.";
+        judged.Advice =
+            "No presentations found the threshold stored at " + place + ": search before storing.";
     } else {
         const auto levels = CountLevels(*search, stored);
         const auto meets = [&](int Level) {
@@ -160,7 +161,9 @@ void Spacing(const RuleContext& Context, const std::vector<Signal>& Signals,
             continue;
         }
         if (!open) {
-            Out.push_back({Rule::PresentationSpacing, false, {},
+            Out.push_back({Rule::PresentationSpacing,
+                           false,
+                           {},
                            "Vary the pauses between tones so the patient cannot answer to a "
                            "rhythm."});
             open = Out.size() - 1;

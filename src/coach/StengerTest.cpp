@@ -51,8 +51,8 @@ std::optional<StengerSetup> StengerTest::Suggest(const TraineeAudiogram& Audiogr
         const bool leftBetter = left.Level < right->Level;
         const AudiogramPoint& better = leftBetter ? left : *right;
         const AudiogramPoint& poorer = leftBetter ? *right : left;
-        widest = StengerSetup{left.Frequency, poorer.Transducer, better.Ear, better.Level,
-                              poorer.Level};
+        widest =
+            StengerSetup{left.Frequency, poorer.Transducer, better.Ear, better.Level, poorer.Level};
     }
     return widest;
 }
@@ -66,13 +66,12 @@ std::string StengerTest::Instruction() const {
     case Step::PresentBoth:
         return "Tell the patient to answer every tone, whichever ear. Present once with channel 1 "
                "(Link present sounds both): the " +
-               EarName(m_Setup.BetterEar) + " at " + Db(m_Setup.BetterLevel()) + ", the " +
-               poorer + " at " + Db(m_PoorerLevel) + ".";
+               EarName(m_Setup.BetterEar) + " at " + Db(m_Setup.BetterLevel()) + ", the " + poorer +
+               " at " + Db(m_PoorerLevel) + ".";
     case Step::Interference:
         return "No answer: the test is positive. Now find the lowest level in the " + poorer +
-               " that stops the answers: present with the " + poorer + " at " +
-               Db(m_PoorerLevel) + ", rising " + std::to_string(LevelStep) +
-               " dB after each answer.";
+               " that stops the answers: present with the " + poorer + " at " + Db(m_PoorerLevel) +
+               ", rising " + std::to_string(LevelStep) + " dB after each answer.";
     case Step::Done:
         break;
     }
@@ -104,22 +103,24 @@ void StengerTest::Prepare(AudiometerMainForm& Console) const {
 }
 
 bool StengerTest::AsPrepared(const ConsoleSnapshot& Console) const {
-    return ProcedureLog::IsStenger(Console) &&
-           Console.ToneFrequency == m_Setup.Frequency &&
-           Console.Channel1.Ear == m_Setup.PoorerEar() &&
-           Console.Channel1.Level == m_PoorerLevel &&
+    return ProcedureLog::IsStenger(Console) && Console.ToneFrequency == m_Setup.Frequency &&
+           Console.Channel1.Ear == m_Setup.PoorerEar() && Console.Channel1.Level == m_PoorerLevel &&
            Console.Channel2.Level == m_Setup.BetterLevel();
 }
 
 void StengerTest::Observe(const ConsoleEvent& Event) {
     const auto* started = std::get_if<ConsoleEvents::PresentationStarted>(&Event.What);
-    if (started == nullptr || started->Presented.Channel != Presentation::Signal ||
-        m_Step == Step::Done || !AsPrepared(started->Presented.Console)) {
+    if (started != nullptr && started->Presented.Channel == Presentation::Signal) {
+        Answered(started->Presented.Console, started->Presented.Decision.Responded);
+    }
+}
+
+void StengerTest::Answered(const ConsoleSnapshot& Console, bool Responded) {
+    if (m_Step == Step::Done || !AsPrepared(Console)) {
         return;
     }
-    const bool answered = started->Presented.Decision.Responded;
     if (m_Step == Step::PresentBoth) {
-        if (answered) {
+        if (Responded) {
             Finish(false, std::nullopt);
         } else {
             m_Step = Step::Interference;
@@ -127,7 +128,7 @@ void StengerTest::Observe(const ConsoleEvent& Event) {
         }
         return;
     }
-    if (!answered) {
+    if (!Responded) {
         Finish(true, m_PoorerLevel);
     } else if (m_PoorerLevel + LevelStep > m_Setup.PoorerLevel()) {
         Finish(true, std::nullopt); // answers came back at the level that first stopped them
@@ -138,8 +139,9 @@ void StengerTest::Observe(const ConsoleEvent& Event) {
 
 void StengerTest::Finish(bool Positive, std::optional<std::int16_t> MinimumInterference) {
     m_Step = Step::Done;
-    m_Result = StengerRecord{m_Setup.Frequency,       m_Setup.PoorerEar(), m_Setup.BetterThreshold,
-                             m_Setup.PoorerThreshold, Positive,            MinimumInterference};
+    m_Result = StengerRecord{
+        m_Setup.Frequency, m_Setup.PoorerEar(), m_Setup.BetterThreshold, m_Setup.PoorerThreshold,
+        Positive,          MinimumInterference};
 }
 
 std::string ExplainStenger(const StengerRecord& Result) {
@@ -148,8 +150,9 @@ std::string ExplainStenger(const StengerRecord& Result) {
     const std::string at = " at " + std::to_string(Result.Frequency) + " Hz";
     if (!Result.Positive) {
         return "Negative" + at + ": the patient kept answering the " + EarName(better) +
-               "'s tone while the " + poorer + " had a tone 10 dB below its admitted threshold of " +
-               Db(Result.PoorerThreshold) + ". Nothing here suggests a non-organic loss.";
+               "'s tone while the " + poorer +
+               " had a tone 10 dB below its admitted threshold of " + Db(Result.PoorerThreshold) +
+               ". Nothing here suggests a non-organic loss.";
     }
     std::string text = "Positive" + at + ": a tone in the " + poorer +
                        " below its admitted threshold of " + Db(Result.PoorerThreshold) +
@@ -158,8 +161,7 @@ std::string ExplainStenger(const StengerRecord& Result) {
                        " heard its tone, so it hears better than admitted: the loss is at least "
                        "partly non-organic.";
     if (Result.MinimumInterference) {
-        text += " Answers stopped from " + Db(*Result.MinimumInterference) +
-                " in the " + poorer +
+        text += " Answers stopped from " + Db(*Result.MinimumInterference) + " in the " + poorer +
                 " (the minimum contralateral interference level): its true threshold is "
                 "probably no poorer than that.";
     }

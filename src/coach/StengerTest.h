@@ -1,8 +1,8 @@
 #pragma once
 
+#include "audiogram/TraineeAudiogram.h"
 #include "coach/CoachSettings.h"
 #include "console/ConsoleObserver.h"
-#include "audiogram/TraineeAudiogram.h"
 #include "session/StengerRecord.h"
 
 #include <cstdint>
@@ -36,7 +36,7 @@ struct StengerSetup {
 class StengerTest final : public ConsoleObserver {
 public:
     enum class Step : std::int16_t {
-        PresentBoth, // one presentation at the starting levels decides positive or negative
+        PresentBoth,  // one presentation at the starting levels decides positive or negative
         Interference, // positive: the poorer ear's tone rises from LowestLevel until answers stop
         Done,
     };
@@ -60,7 +60,9 @@ public:
     // Both channels tone at the frequency, the poorer ear on channel 1 at PoorerLevel, the better
     // ear on channel 2 at its level, Link present on, Link HL and continuous noise off.
     void Prepare(AudiometerMainForm& Console) const;
-    // A presentation with the console as prepared moves the test on; others are ignored.
+    // A channel 1 presentation and its answer: one made with the console as prepared moves the
+    // test on; others are ignored.
+    void Answered(const ConsoleSnapshot& Console, bool Responded);
     void Observe(const ConsoleEvent& Event) override;
 
 private:

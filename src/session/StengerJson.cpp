@@ -21,14 +21,14 @@ std::int16_t Level(const JsonFields& Fields, const char* Name) {
 json ToJson(const std::vector<StengerRecord>& Tests) {
     json list = json::array();
     for (const StengerRecord& test : Tests) {
-        list.push_back({{"frequency", test.Frequency},
-                        {"poorer_ear", Ears[test.PoorerEar == 0 ? 0 : 1]},
-                        {"better_threshold", test.BetterThreshold},
-                        {"poorer_threshold", test.PoorerThreshold},
-                        {"positive", test.Positive},
-                        {"minimum_interference", test.MinimumInterference
-                                                     ? json(*test.MinimumInterference)
-                                                     : json(nullptr)}});
+        list.push_back(
+            {{"frequency", test.Frequency},
+             {"poorer_ear", Ears[test.PoorerEar == 0 ? 0 : 1]},
+             {"better_threshold", test.BetterThreshold},
+             {"poorer_threshold", test.PoorerThreshold},
+             {"positive", test.Positive},
+             {"minimum_interference",
+              test.MinimumInterference ? json(*test.MinimumInterference) : json(nullptr)}});
     }
     return list;
 }
@@ -40,13 +40,13 @@ std::vector<StengerRecord> FromJson(const json& Section) {
     std::vector<StengerRecord> tests;
     for (std::size_t i = 0; i < Section.size(); ++i) {
         const JsonFields fields(Section[i], "Stenger test " + std::to_string(i + 1));
-        StengerRecord test{
-            .Frequency = static_cast<std::int16_t>(fields.Integer("frequency", 20, 20000)),
-            .PoorerEar = fields.Choice("poorer_ear", Ears),
-            .BetterThreshold = Level(fields, "better_threshold"),
-            .PoorerThreshold = Level(fields, "poorer_threshold"),
-            .Positive = fields.Flag("positive"),
-            .MinimumInterference = std::nullopt};
+        StengerRecord test{.Frequency =
+                               static_cast<std::int16_t>(fields.Integer("frequency", 20, 20000)),
+                           .PoorerEar = fields.Choice("poorer_ear", Ears),
+                           .BetterThreshold = Level(fields, "better_threshold"),
+                           .PoorerThreshold = Level(fields, "poorer_threshold"),
+                           .Positive = fields.Flag("positive"),
+                           .MinimumInterference = std::nullopt};
         if (!fields.Member("minimum_interference").is_null()) {
             test.MinimumInterference = Level(fields, "minimum_interference");
         }

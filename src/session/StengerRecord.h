@@ -5,11 +5,11 @@
 
 // The outcome of one Stenger test, kept with the session.
 struct StengerRecord {
-    std::int16_t Frequency = 1000;       // Hz
-    std::int16_t PoorerEar = 1;          // 0 left, 1 right: the ear with the admitted loss
-    std::int16_t BetterThreshold = 0;    // the stored air thresholds the test started from, dB HL
+    std::int16_t Frequency = 1000;    // Hz
+    std::int16_t PoorerEar = 1;       // 0 left, 1 right: the ear with the admitted loss
+    std::int16_t BetterThreshold = 0; // the stored air thresholds the test started from, dB HL
     std::int16_t PoorerThreshold = 0;
-    bool Positive = false;               // the tone in the poorer ear stopped the answers
+    bool Positive = false; // the tone in the poorer ear stopped the answers
     // The lowest level of the poorer ear's tone that stopped the answers, dB HL.
     std::optional<std::int16_t> MinimumInterference;
 

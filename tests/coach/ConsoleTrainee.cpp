@@ -36,13 +36,15 @@ void ConsoleTrainee::Tone(std::int16_t Ear, Transducer Kind, std::int16_t Freque
 }
 
 void ConsoleTrainee::Level(std::int16_t Target) {
-    Spin(form, &AudiometerMainForm::UpDown1Click,
-         [](const ConsoleSnapshot& S) { return S.Channel1.Level; }, Target);
+    Spin(
+        form, &AudiometerMainForm::UpDown1Click,
+        [](const ConsoleSnapshot& S) { return S.Channel1.Level; }, Target);
 }
 
 void ConsoleTrainee::NoiseLevel(std::int16_t Target) {
-    Spin(form, &AudiometerMainForm::UpDown2Click,
-         [](const ConsoleSnapshot& S) { return S.Channel2.Level; }, Target);
+    Spin(
+        form, &AudiometerMainForm::UpDown2Click,
+        [](const ConsoleSnapshot& S) { return S.Channel2.Level; }, Target);
 }
 
 bool ConsoleTrainee::Present() {
@@ -60,8 +62,8 @@ void ConsoleTrainee::Store(bool Responded) {
 }
 
 std::int16_t ConsoleTrainee::Search() {
-    const auto highest = Expected::MaximumLevel(
-        static_cast<Transducer>(form.Snapshot().Channel1.Transducer));
+    const auto highest =
+        Expected::MaximumLevel(static_cast<Transducer>(form.Snapshot().Channel1.Transducer));
     std::int16_t level = 30;
     Level(level);
     bool answered = Present();

@@ -58,8 +58,8 @@ TEST(CorrectTest, OfTheDefaultPatientGivesNoFinding) {
     EXPECT_EQ(findings, "");
     // Every rule had its say, except those about masking a threshold that needed none here.
     for (const Rule rule : AllRules()) {
-        const bool expected = rule != Rule::MaskAir && rule != Rule::MaskBone &&
-                              rule != Rule::HalfOctaves;
+        const bool expected =
+            rule != Rule::MaskAir && rule != Rule::MaskBone && rule != Rule::HalfOctaves;
         EXPECT_EQ(std::find(applied.begin(), applied.end(), rule) != applied.end(), expected)
             << RuleName(rule);
     }

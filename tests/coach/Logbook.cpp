@@ -40,7 +40,13 @@ Logbook& Logbook::Present(std::int16_t Level, bool Responded, std::int64_t Held)
     m_Console.Channel1.Level = Level;
     const std::int64_t start = NextStart();
     m_LastEnd = start + Held;
-    Log.push_back({start, Presented{1, console, false, ResponseDecision{.Responded = Responded, .Probability = Responded ? 1.0f : 0.0f, .Latency = std::nullopt, .SideHeard = 0, .PrincipalMaskers = std::nullopt}, m_LastEnd}});
+    Log.push_back({start, Presented{1, console, false,
+                                    ResponseDecision{.Responded = Responded,
+                                                     .Probability = Responded ? 1.0f : 0.0f,
+                                                     .Latency = std::nullopt,
+                                                     .SideHeard = 0,
+                                                     .PrincipalMaskers = std::nullopt},
+                                    m_LastEnd}});
     return *this;
 }
 
@@ -55,23 +61,27 @@ Logbook& Logbook::Noise(std::int16_t Level) {
     m_Console.Channel2.Level = Level;
     m_Console.Channel2.Continuous = m_Console.Channel2.Sounding = true;
     if (!wasOn) {
-        Log.push_back({m_LastEnd + 100, ContinuousNoise{true, m_Console.Channel2,
-                                                        m_Console.NoiseFrequency}});
+        Log.push_back(
+            {m_LastEnd + 100, ContinuousNoise{true, m_Console.Channel2, m_Console.NoiseFrequency}});
     }
     return *this;
 }
 
 Logbook& Logbook::Quiet() {
     m_Console.Channel2.Continuous = m_Console.Channel2.Sounding = false;
-    Log.push_back({m_LastEnd + 100, ContinuousNoise{false, m_Console.Channel2,
-                                                     m_Console.NoiseFrequency}});
+    Log.push_back(
+        {m_LastEnd + 100, ContinuousNoise{false, m_Console.Channel2, m_Console.NoiseFrequency}});
     return *this;
 }
 
 Logbook& Logbook::Store(bool Responded) {
     const ChannelSettings& tone = m_Console.Channel1;
-    AudiogramPoint point{tone.Ear, static_cast<Transducer>(tone.Transducer),
-                         m_Console.ToneFrequency, tone.Level, Responded, std::nullopt};
+    AudiogramPoint point{tone.Ear,
+                         static_cast<Transducer>(tone.Transducer),
+                         m_Console.ToneFrequency,
+                         tone.Level,
+                         Responded,
+                         std::nullopt};
     if (m_Console.Channel2.Sounding) {
         point.Masking = NoiseMasking{m_Console.Channel2.Level,
                                      static_cast<Transducer>(m_Console.Channel2.Transducer),

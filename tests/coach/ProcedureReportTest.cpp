@@ -1,5 +1,5 @@
-#include "Logbook.h"
 #include "coach/ProcedureReport.h"
+#include "Logbook.h"
 
 #include <gtest/gtest.h>
 

@@ -50,7 +50,9 @@ const RuleCase Cases[] = {
      [](Logbook& B) { B.Tone(Left, 1000).Search(20).Present(10, false).Present(20, true).Store(); },
      Rule::ThresholdSteps,
      {Rule::ThresholdSteps}},
-    {"CriterionKept", [](Logbook& B) { B.Tone(Left, 1000).Measure(20); }, Rule::ThresholdCriterion,
+    {"CriterionKept",
+     [](Logbook& B) { B.Tone(Left, 1000).Measure(20); },
+     Rule::ThresholdCriterion,
      {}},
     {"CriterionOneAscendingAnswer",
      [](Logbook& B) {
@@ -66,15 +68,25 @@ const RuleCase Cases[] = {
      },
      Rule::ThresholdCriterion,
      {Rule::ThresholdSteps, Rule::ThresholdSteps, Rule::ThresholdCriterion}},
-    {"CriterionWithoutSearch", [](Logbook& B) { B.Tone(Left, 1000).Store(); },
-     Rule::ThresholdCriterion, {Rule::ThresholdCriterion}},
-    {"LengthKept", [](Logbook& B) { B.Tone(Left, 1000).Present(30, true, 1000); },
-     Rule::PresentationLength, {}},
-    {"LengthTooShort", [](Logbook& B) { B.Tone(Left, 1000).Present(30, true, 400); },
-     Rule::PresentationLength, {Rule::PresentationLength}},
-    {"LengthTooLong", [](Logbook& B) { B.Tone(Left, 1000).Present(30, true, 2600); },
-     Rule::PresentationLength, {Rule::PresentationLength}},
-    {"SpacingKept", [](Logbook& B) { B.Tone(Left, 1000).Measure(20); }, Rule::PresentationSpacing,
+    {"CriterionWithoutSearch",
+     [](Logbook& B) { B.Tone(Left, 1000).Store(); },
+     Rule::ThresholdCriterion,
+     {Rule::ThresholdCriterion}},
+    {"LengthKept",
+     [](Logbook& B) { B.Tone(Left, 1000).Present(30, true, 1000); },
+     Rule::PresentationLength,
+     {}},
+    {"LengthTooShort",
+     [](Logbook& B) { B.Tone(Left, 1000).Present(30, true, 400); },
+     Rule::PresentationLength,
+     {Rule::PresentationLength}},
+    {"LengthTooLong",
+     [](Logbook& B) { B.Tone(Left, 1000).Present(30, true, 2600); },
+     Rule::PresentationLength,
+     {Rule::PresentationLength}},
+    {"SpacingKept",
+     [](Logbook& B) { B.Tone(Left, 1000).Measure(20); },
+     Rule::PresentationSpacing,
      {}},
     {"SpacingEven",
      [](Logbook& B) {
@@ -164,30 +176,53 @@ const RuleCase Cases[] = {
      },
      Rule::MaskBone,
      {}},
-    {"MaskBoneMissed", [](Logbook& B) { LeftConductiveLoss(B); B.Store(); }, Rule::MaskBone,
+    {"MaskBoneMissed",
+     [](Logbook& B) {
+         LeftConductiveLoss(B);
+         B.Store();
+     },
+     Rule::MaskBone,
      {Rule::MaskBone}},
     {"InitialNoiseKept",
-     [](Logbook& B) { LeftConductiveLoss(B); B.Plateau(20, {30, 35, 40, 45}); },
+     [](Logbook& B) {
+         LeftConductiveLoss(B);
+         B.Plateau(20, {30, 35, 40, 45});
+     },
      Rule::InitialMasking,
      {}},
     {"InitialNoiseTooHigh",
-     [](Logbook& B) { LeftConductiveLoss(B); B.Plateau(20, {40, 45, 50, 55}); },
+     [](Logbook& B) {
+         LeftConductiveLoss(B);
+         B.Plateau(20, {40, 45, 50, 55});
+     },
      Rule::InitialMasking,
      {Rule::InitialMasking}},
     {"InitialNoiseTooLow",
-     [](Logbook& B) { LeftConductiveLoss(B); B.Plateau(20, {15, 20, 25, 30}); },
+     [](Logbook& B) {
+         LeftConductiveLoss(B);
+         B.Plateau(20, {15, 20, 25, 30});
+     },
      Rule::InitialMasking,
      {Rule::InitialMasking}},
     {"NoiseStepsOfTenKept",
-     [](Logbook& B) { LeftConductiveLoss(B); B.Plateau(20, {25, 35, 45}); },
+     [](Logbook& B) {
+         LeftConductiveLoss(B);
+         B.Plateau(20, {25, 35, 45});
+     },
      Rule::PlateauSteps,
      {}},
     {"NoiseStepOfFifteen",
-     [](Logbook& B) { LeftConductiveLoss(B); B.Plateau(20, {25, 40, 45, 50}); },
+     [](Logbook& B) {
+         LeftConductiveLoss(B);
+         B.Plateau(20, {25, 40, 45, 50});
+     },
      Rule::PlateauSteps,
      {Rule::PlateauSteps}},
     {"PlateauTooNarrow",
-     [](Logbook& B) { LeftConductiveLoss(B); B.Plateau(20, {25, 30, 35}); },
+     [](Logbook& B) {
+         LeftConductiveLoss(B);
+         B.Plateau(20, {25, 30, 35});
+     },
      Rule::Plateau,
      {Rule::Plateau}},
     {"PlateauAfterAShift",
@@ -207,15 +242,26 @@ const RuleCase Cases[] = {
      Rule::Plateau,
      {Rule::Plateau}},
     {"OverMaskingKept",
-     [](Logbook& B) { LeftConductiveLoss(B); B.Plateau(20, {25, 35, 45, 55}); },
+     [](Logbook& B) {
+         LeftConductiveLoss(B);
+         B.Plateau(20, {25, 35, 45, 55});
+     },
      Rule::OverMasking,
      {}},
     {"OverMaskingReached",
-     [](Logbook& B) { LeftConductiveLoss(B); B.Plateau(20, {25, 35, 45, 55, 60}); },
+     [](Logbook& B) {
+         LeftConductiveLoss(B);
+         B.Plateau(20, {25, 35, 45, 55, 60});
+     },
      Rule::OverMasking,
      {Rule::OverMasking}},
-    {"StengerRun", [](Logbook& B) { DeepRightEar(B); B.Plateau(70, {25, 30, 35, 40}); },
-     Rule::Stenger, {}},
+    {"StengerRun",
+     [](Logbook& B) {
+         DeepRightEar(B);
+         B.Plateau(70, {25, 30, 35, 40});
+     },
+     Rule::Stenger,
+     {}},
     {"StengerNotRun",
      [](Logbook& B) { B.Tone(Left, 1000).Measure(15).Tone(Right, 1000).Measure(35); },
      Rule::Stenger,
@@ -254,8 +300,9 @@ TEST(ProcedureRulesAttenuation, DependsOnTheTransducer) {
         Logbook book;
         book.Tone(Left, 1000).Measure(15).Stenger().Tone(Right, 1000, kind).Measure(65);
         const auto judged = ProcedureCoach::Judge(book.Log, book.Audiogram);
-        const bool applied = std::any_of(judged.begin(), judged.end(),
-                                         [](const Judgement& J) { return J.Checked == Rule::MaskAir; });
+        const bool applied = std::any_of(judged.begin(), judged.end(), [](const Judgement& J) {
+            return J.Checked == Rule::MaskAir;
+        });
         EXPECT_EQ(applied, needed) << static_cast<int>(kind);
     }
 }

@@ -1,0 +1,162 @@
+#include "app/CoachDock.h"
+
+#include "app/AudiogramPanel.h"
+#include "app/CoachPanel.h"
+#include "app/ProcedureReportDialog.h"
+#include "app/ProcedureReportPage.h"
+#include "app/SessionController.h"
+#include "app/StengerDialog.h"
+#include "coach/ProcedureCoach.h"
+#include "database/modCommon.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+
+namespace {
+
+constexpr char ShownKey[] = "CoachShown";
+
+QSettings Settings() {
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, "Orvik", "Orvik");
+}
+
+// The window's menu of that name, made before Help when it has none yet.
+QMenu& MenuNamed(QMainWindow& Window, const QString& Name, const QString& Caption) {
+    if (auto* menu = Window.menuBar()->findChild<QMenu*>(Name)) {
+        return *menu;
+    }
+    auto* menu = new QMenu(Caption, &Window);
+    menu->setObjectName(Name);
+    QAction* help = nullptr;
+    for (QAction* action : Window.menuBar()->actions()) {
+        if (action->menu() != nullptr && action->menu()->objectName() == "mnuHelp") {
+            help = action;
+        }
+    }
+    Window.menuBar()->insertMenu(help, menu);
+    return *menu;
+}
+
+} // namespace
+
+CoachDock::CoachDock(QMainWindow& Window, AudiometerMainForm& Console, SessionController& Sessions,
+                     AudiogramPanel& Audiogram)
+    : QDockWidget("Coach", &Window), m_Console(Console), m_Sessions(Sessions),
+      m_Audiogram(Audiogram), m_Panel(new CoachPanel(this)) {
+    setObjectName("CoachDock");
+    setWidget(m_Panel);
+    setAllowedAreas(Qt::AllDockWidgetAreas);
+    Window.addDockWidget(Qt::RightDockWidgetArea, this);
+    AddMenus(Window);
+    connect(&Audiogram, &AudiogramPanel::audiogramChanged, this, &CoachDock::Update);
+    connect(&Audiogram, &AudiogramPanel::checked, this, &CoachDock::Update);
+    setVisible(Settings().value(ShownKey, false).toBool());
+    Update();
+}
+
+StengerDialog* CoachDock::Stenger() const {
+    return m_Stenger;
+}
+
+ProcedureReportDialog* CoachDock::Report() const {
+    return m_Report;
+}
+
+void CoachDock::AddMenus(QMainWindow& Window) {
+    QAction* shown = toggleViewAction();
+    shown->setObjectName("mnuViewCoach");
+    shown->setText("&Coach");
+    connect(shown, &QAction::triggered, this, &CoachDock::RememberShown);
+    QMenu& view = MenuNamed(Window, "mnuView", "&View");
+    view.addAction(shown);
+    m_ShowReport = view.addAction("&Procedure report", this, &CoachDock::ShowReport);
+    m_ShowReport->setObjectName("mnuViewProcedureReport");
+
+    QMenu& tools = MenuNamed(Window, "mnuTools", "&Tools");
+    auto* stenger = tools.addAction("&Stenger test...", this, &CoachDock::StartStenger);
+    stenger->setObjectName("mnuToolsStenger");
+}
+
+void CoachDock::closeEvent(QCloseEvent* Event) {
+    RememberShown(false);
+    QDockWidget::closeEvent(Event);
+}
+
+void CoachDock::RememberShown(bool Shown) {
+    Settings().setValue(ShownKey, Shown);
+}
+
+void CoachDock::Update() {
+    const std::vector<LogEntry>& log = m_Sessions.Log().Entries();
+    Judged now{log.size(), log.empty() ? std::nullopt : std::optional<LogEntry>(log.back()),
+               m_Audiogram.Audiogram().Points(), m_Audiogram.LastCheck().has_value(),
+               m_Sessions.InExam()};
+    if (m_Stenger) {
+        m_Stenger->Follow(log);
+    }
+    if (m_Judged == now) {
+        return;
+    }
+    m_ShowReport->setEnabled(!now.Exam);
+    if (now.Exam) {
+        m_Panel->ShowSilent();
+        if (m_Report) {
+            m_Report->close();
+        }
+    } else {
+        m_Panel->ShowFindings(ProcedureCoach::Findings(log, m_Audiogram.Audiogram()), log);
+    }
+    m_Judged = std::move(now);
+    if (m_Report) {
+        m_Report->ShowHtml(ReportHtml());
+    }
+}
+
+QString CoachDock::ReportHtml() const {
+    const SessionRecord session = m_Sessions.Record();
+    const ProcedureReport report = ProcedureReports::Make(
+        session.Log, session.Audiogram, m_Audiogram.LastCheck(), session.StengerTests);
+    return ProcedureReportPage::Html(report, session.Log,
+                                     QString::fromStdString(session.PatientName));
+}
+
+QString CoachDock::ExportPage() const {
+    return m_Sessions.InExam() ? QString() : ReportHtml();
+}
+
+void CoachDock::ShowReport() {
+    if (!m_Report) {
+        m_Report = new ProcedureReportDialog(window());
+        m_Report->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_Report->ShowHtml(ReportHtml());
+    m_Report->show();
+    m_Report->raise();
+}
+
+void CoachDock::StartStenger() {
+    const auto setup = StengerTest::Suggest(m_Audiogram.Audiogram());
+    if (!setup) {
+        modCommon::AskUser("The Stenger test needs the air thresholds of both ears at a frequency "
+                           "where they differ by 20 dB or more. Store them first.",
+                           modCommon::StyleOkOnly, modCommon::ApplicationTitle);
+        return;
+    }
+    if (m_Stenger) {
+        m_Stenger->close();
+    }
+    m_Stenger = new StengerDialog(*setup, m_Console, m_Sessions.Log().Entries(), window());
+    m_Stenger->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_Stenger, &StengerDialog::consoleChanged, this, &CoachDock::consoleChanged);
+    connect(m_Stenger, &StengerDialog::finished, this, [this](const StengerRecord& Result) {
+        m_Sessions.AddStengerTest(Result);
+        m_Judged.reset();
+        Update();
+    });
+    m_Stenger->show();
+    m_Stenger->SetUpConsole();
+}
