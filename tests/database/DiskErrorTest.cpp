@@ -90,6 +90,27 @@ TEST_F(DiskError, YesOnAFullDiskPassesTheErrorOn) {
     EXPECT_EQ(HandMadeFiles::Int16At(FileBytes(), HandMadeFiles::PatientCountOffset), 2);
 }
 
+// A change is on the disk once its flush succeeded: a close that fails after it reports nothing,
+// so that the user does not add the same patient again. Closing a file only read is still a
+// step the user is asked about.
+TEST_F(DiskError, AFailingCloseAfterAFlushIsNoFailure) {
+    Files.FailAlways(Step::Close, Number::DeviceIoError);
+    for (int readPhase = 0; readPhase < 2; ++readPhase) {
+        Ui.ExpectDiskError("Internal disk error", StyleExclamationOkCancel, ButtonOk);
+    }
+    EXPECT_EQ(Patient().AddPatientToFile(Path), 0);
+    EXPECT_EQ(Ui.Pending(), 0u);
+    EXPECT_EQ(HandMadeFiles::Int16At(FileBytes(), HandMadeFiles::PatientCountOffset), 3);
+}
+
+TEST_F(DiskError, AFailingFlushFailsTheAppendBeforeTheCount) {
+    Files.Fail(Step::Flush, 1, Number::DeviceIoError);
+    Ui.ExpectDiskError("Internal disk error", StyleExclamationOkCancel, ButtonCancel);
+    EXPECT_EQ(Patient().AddPatientToFile(Path), -1);
+    EXPECT_EQ(HandMadeFiles::Int16At(FileBytes(), HandMadeFiles::PatientCountOffset), 2);
+    EXPECT_EQ(Files.OpenFiles(), 0u);
+}
+
 TEST_F(DiskError, NoOnAFullDiskFailsTheAppend) {
     Files.Fail(Step::Write, 1, Number::DiskFull);
     Ui.ExpectDiskError("Disk is full. Continue?", StyleQuestionYesNo, ButtonNo);
