@@ -51,10 +51,14 @@ AudiogramDock::AudiogramDock(QMainWindow& Window, const ConsoleView& View,
     shown->setObjectName("mnuViewAudiogram");
     shown->setText("&Audiogram");
     connect(shown, &QAction::triggered, this, &AudiogramDock::RememberShown);
-    auto* viewMenu = new QMenu("&View", &Window);
-    viewMenu->setObjectName("mnuView");
+    // One View menu, before Help, for every panel beside the console.
+    auto* viewMenu = Window.menuBar()->findChild<QMenu*>("mnuView");
+    if (viewMenu == nullptr) {
+        viewMenu = new QMenu("&View", Window.menuBar());
+        viewMenu->setObjectName("mnuView");
+        Window.menuBar()->insertMenu(View.mnuHelp->menuAction(), viewMenu);
+    }
     viewMenu->addAction(shown);
-    Window.menuBar()->insertMenu(View.mnuHelp->menuAction(), viewMenu);
 
     auto* exportAction = new QAction("Export au&diogram...", &Window);
     exportAction->setObjectName("mnuFileExportAudiogram");

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QMenuBar>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -254,6 +255,11 @@ TEST_F(AudiogramPanelTest, ThePictureHasItsSizeAndTheTableItsRows) {
 TEST_F(AudiogramPanelTest, ViewAudiogramHidesThePanelAndTheNextStartRemembersIt) {
     auto* dock = Find<AudiogramDock>("AudiogramDock");
     EXPECT_TRUE(dock->isVisible()) << "shown by default";
+    QStringList menus;
+    for (const QAction* menu : window.menuBar()->actions()) {
+        menus << menu->text();
+    }
+    EXPECT_EQ(menus.count("&View"), 1) << menus.join(' ').toStdString();
     auto* shown = Find<QAction>("mnuViewAudiogram");
     shown->trigger();
     EXPECT_FALSE(dock->isVisible());
