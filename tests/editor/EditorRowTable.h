@@ -4,7 +4,7 @@
 // against them rather than against its own row table: in display order, the page, frame and
 // row captions, the text box array, the limits as typed and as the range message writes them,
 // the whole range message, and a text just outside each limit.
-struct EditorRowSpec {
+struct ExpectedRow {
     const char* Page;
     const char* Frame;
     const char* Label;
@@ -16,7 +16,7 @@ struct EditorRowSpec {
     const char* AboveUpper;
 };
 
-inline constexpr EditorRowSpec EditorRowTable[] = {
+inline constexpr ExpectedRow EditorRowTable[] = {
     {"Thresholds", "Absolute pure tone cochlear thresholds (dB HL)", "Left threshold",
      "txtLeftThreshold", "-10", "120", "Left threshold must be a number between -10 and 120",
      "-10.01", "120.01"},

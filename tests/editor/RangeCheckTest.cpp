@@ -12,10 +12,9 @@
 namespace {
 
 // The row of that text box array in the hand-written table.
-const EditorRowSpec& Spec(std::string_view BoxName) {
-    const auto* row =
-        std::find_if(std::begin(EditorRowTable), std::end(EditorRowTable),
-                     [&](const EditorRowSpec& Row) { return Row.BoxName == BoxName; });
+const ExpectedRow& ExpectedRowOf(std::string_view BoxName) {
+    const auto* row = std::find_if(std::begin(EditorRowTable), std::end(EditorRowTable),
+                                   [&](const ExpectedRow& Row) { return Row.BoxName == BoxName; });
     EXPECT_NE(row, std::end(EditorRowTable)) << BoxName;
     return *row;
 }
@@ -29,7 +28,7 @@ protected:
 
     // OK is refused with the range message of the row, the dialog stays open on the offending box
     // with its whole text selected, and the current patient keeps its values.
-    void ExpectOkRefused(const EditorRowSpec& Row, std::int16_t Column) {
+    void ExpectOkRefused(const ExpectedRow& Row, std::int16_t Column) {
         const std::vector<std::string> before = Values(current);
         ExpectRangeError(Row.Message);
         editor->cmdOKClick();
@@ -48,26 +47,26 @@ protected:
 TEST(EditorRows, ThePagesFramesAndLabelsAreThoseOfTheTable) {
     ASSERT_EQ(std::size(EditorRowTable), ParameterRowCount);
     for (std::size_t index = 0; index < ParameterRowCount; ++index) {
-        const EditorRowSpec& spec = EditorRowTable[index];
+        const ExpectedRow& expected = EditorRowTable[index];
         const ParameterRow& row = ParameterRows()[index];
-        SCOPED_TRACE(spec.BoxName);
-        EXPECT_STREQ(row.BoxName, spec.BoxName);
-        EXPECT_STREQ(row.Page, spec.Page);
-        EXPECT_STREQ(row.Frame, spec.Frame);
-        EXPECT_STREQ(row.Label, spec.Label);
+        SCOPED_TRACE(expected.BoxName);
+        EXPECT_STREQ(row.BoxName, expected.BoxName);
+        EXPECT_STREQ(row.Page, expected.Page);
+        EXPECT_STREQ(row.Frame, expected.Frame);
+        EXPECT_STREQ(row.Label, expected.Label);
     }
 }
 
 TEST_F(RangeCheckTest, EveryRowAcceptsBothLimits) {
     for (std::size_t index = 0; index < std::size(EditorRowTable); ++index) {
-        const EditorRowSpec& row = EditorRowTable[index];
+        const ExpectedRow& row = EditorRowTable[index];
         Type(row.BoxName, static_cast<std::int16_t>(index % 8), row.Lower);
         Type(row.BoxName, static_cast<std::int16_t>((index + 1) % 8), row.Upper);
     }
     editor->cmdOKClick();
     ASSERT_TRUE(editor->Hidden());
     for (std::size_t index = 0; index < std::size(EditorRowTable); ++index) {
-        const EditorRowSpec& row = EditorRowTable[index];
+        const ExpectedRow& row = EditorRowTable[index];
         const ParameterRow& bound = ParameterRows()[ParameterRowIndex(row.BoxName)];
         const auto lower = static_cast<std::int16_t>(index % 8);
         const auto upper = static_cast<std::int16_t>((index + 1) % 8);
@@ -80,7 +79,7 @@ TEST_F(RangeCheckTest, EveryRowAcceptsBothLimits) {
 
 TEST_F(RangeCheckTest, EveryRowRefusesJustPastEitherLimitWithItsMessage) {
     for (std::size_t index = 0; index < std::size(EditorRowTable); ++index) {
-        const EditorRowSpec& row = EditorRowTable[index];
+        const ExpectedRow& row = EditorRowTable[index];
         const auto column = static_cast<std::int16_t>(index % 8);
         const std::string stored = Box(row.BoxName, column);
         for (const char* outside : {row.BelowLower, row.AboveUpper}) {
@@ -96,7 +95,7 @@ TEST_F(RangeCheckTest, EveryRowRefusesJustPastEitherLimitWithItsMessage) {
 }
 
 TEST_F(RangeCheckTest, ValuesAreCheckedAsTypedBeforeRounding) {
-    const EditorRowSpec& left = Spec("txtLeftThreshold");
+    const ExpectedRow& left = ExpectedRowOf("txtLeftThreshold");
     for (const char* typed : {"120.4", "120.6", "-10.4"}) {
         SCOPED_TRACE(typed);
         Type("txtLeftThreshold", 2, typed);
@@ -131,7 +130,7 @@ TEST_F(RangeCheckTest, ColumnsAreCheckedBeforeRowsAndRightNohlBeforeLeft) {
         Open();
         Type(c.First.BoxName, c.First.Column, c.First.Text);
         Type(c.Second.BoxName, c.Second.Column, c.Second.Text);
-        ExpectOkRefused(Spec(c.Reported), c.Column);
+        ExpectOkRefused(ExpectedRowOf(c.Reported), c.Column);
     }
 }
 
@@ -144,7 +143,7 @@ TEST_F(RangeCheckTest, TextsWithoutANumberReadAsZero) {
                           Case{"txtInsertRtoL", "x75"}}) {
         SCOPED_TRACE(c.BoxName);
         Type(c.BoxName, 4, c.Typed);
-        ExpectOkRefused(Spec(c.BoxName), 4);
+        ExpectOkRefused(ExpectedRowOf(c.BoxName), 4);
         Open();
     }
     Type("txtLeftThreshold", 4, "");
@@ -217,7 +216,7 @@ TEST_F(RangeCheckTest, SlopesAreStoredAsFloatsAndShownWithTwoDecimals) {
 TEST_F(RangeCheckTest, AFailedOkKeepsTheEditsForASecondOk) {
     Type("txtLeftThreshold", 0, "35");
     Type("txtEarphoneRtoL", 6, "30");
-    ExpectOkRefused(Spec("txtEarphoneRtoL"), 6);
+    ExpectOkRefused(ExpectedRowOf("txtEarphoneRtoL"), 6);
     EXPECT_EQ(Box("txtLeftThreshold", 0), "35");
     Type("txtEarphoneRtoL", 6, "45");
     editor->cmdOKClick();
