@@ -4,6 +4,8 @@
 #include "app/CheckMarkStyle.h"
 #include "app/CheckOverlay.h"
 #include "app/LogTable.h"
+#include "app/ProcedureReportDialog.h"
+#include "app/ProcedureReportPage.h"
 #include "app/StaircasePlot.h"
 #include "app/TraineeMarks.h"
 #include "patient/Patient.h"
@@ -11,6 +13,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -64,9 +67,15 @@ ReviewWindow::ReviewWindow(SessionRecord Session, const std::optional<Patient>& 
     table->setObjectName("ReviewLog");
     table->Show(m_Session.Log);
 
+    // The coach's findings, kept silent during an exam, are for the tutor here.
+    auto* procedure = new QPushButton("Procedure report", this);
+    procedure->setObjectName("cmdReviewProcedureReport");
+    connect(procedure, &QPushButton::clicked, this, &ReviewWindow::ShowProcedureReport);
+
     auto* left = new QVBoxLayout;
     left->addWidget(m_Chart, 1);
     left->addWidget(summary);
+    left->addWidget(procedure, 0, Qt::AlignLeft);
     auto* right = new QVBoxLayout;
     right->addWidget(m_Choice);
     right->addWidget(m_Plot, 1);
@@ -111,4 +120,14 @@ void ReviewWindow::ShowStaircase(int Index) {
         return;
     }
     m_Plot->Show(m_Staircases[static_cast<std::size_t>(Index)]);
+}
+
+void ReviewWindow::ShowProcedureReport() {
+    auto* dialog = new ProcedureReportDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    const ProcedureReport report = ProcedureReports::Make(
+        m_Session.Log, m_Session.Audiogram, m_Check, m_Session.StengerTests);
+    dialog->ShowHtml(ProcedureReportPage::Html(report, m_Session.Log,
+                                               QString::fromStdString(m_Session.PatientName)));
+    dialog->show();
 }

@@ -35,6 +35,9 @@ public:
     // Shows the staircase that found the point at Place, as a click on the audiogram does.
     void SelectPlace(const PointPlace& Place);
 
+    // The coach's report on the session, in a window of its own.
+    void ShowProcedureReport();
+
 private:
     void ShowStaircase(int Index);
 

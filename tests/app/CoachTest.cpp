@@ -6,6 +6,7 @@
 #include "app/CoachDock.h"
 #include "app/MainWindow.h"
 #include "app/ProcedureReportDialog.h"
+#include "app/ReviewWindow.h"
 #include "app/SessionController.h"
 #include "app/StengerDialog.h"
 #include "support/ScriptedUserInterface.h"
@@ -145,6 +146,15 @@ TEST_F(CoachTest, AnExamKeepsTheCoachSilentAndTheFindingsForTheReport) {
     EXPECT_FALSE(Find<QAction>("mnuViewProcedureReport")->isEnabled());
     EXPECT_TRUE(Dock().ExportPage().isEmpty()) << "the PDF handed round gives nothing away";
     EXPECT_TRUE(Dock().ReportHtml().contains("Hold each tone")) << "the tutor's report has it";
+
+    // The tutor reads the findings in the review of the session handed in.
+    ReviewWindow review(window.Sessions().Record(), std::nullopt, false, "Not in the database.");
+    review.findChild<QAbstractButton*>("cmdReviewProcedureReport")->click();
+    auto* report = review.findChild<ProcedureReportDialog*>("ProcedureReportDialog");
+    ASSERT_NE(report, nullptr);
+    const QString text = report->Text().toPlainText();
+    EXPECT_TRUE(text.contains("Patient: Exam Patient")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Hold each tone for 1 to 2 seconds")) << text.toStdString();
 }
 
 TEST_F(CoachTest, TheStengerTestSetsTheConsoleUpAndKeepsItsResult) {
