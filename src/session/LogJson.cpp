@@ -192,12 +192,16 @@ LogEvent EventFrom(const JsonFields& Fields) {
 
 } // namespace
 
+json EntryToJson(const LogEntry& Entry) {
+    json object = EventJson(Entry.What);
+    object["time_ms"] = Entry.Time;
+    return object;
+}
+
 json ToJson(const std::vector<LogEntry>& Log) {
     json entries = json::array();
     for (const LogEntry& entry : Log) {
-        json object = EventJson(entry.What);
-        object["time_ms"] = entry.Time;
-        entries.push_back(std::move(object));
+        entries.push_back(EntryToJson(entry));
     }
     return entries;
 }

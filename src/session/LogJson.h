@@ -12,6 +12,8 @@
 namespace LogJson {
 
 nlohmann::json ToJson(const std::vector<LogEntry>& Log);
+// One entry of the list, for writers that write the entries one by one.
+nlohmann::json EntryToJson(const LogEntry& Entry);
 std::vector<LogEntry> FromJson(const nlohmann::json& Section);
 
 } // namespace LogJson

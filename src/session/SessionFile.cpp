@@ -4,7 +4,7 @@
 #include "session/SessionJson.h"
 
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <stdexcept>
 #include <system_error>
 
@@ -39,11 +39,12 @@ SessionRecord Open(const std::filesystem::path& Path) {
     if (!file) {
         throw FileFormatError("The file " + Path.string() + " cannot be opened.");
     }
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::ostringstream text;
+    text << file.rdbuf(); // in blocks: a long log reads in one go
     if (file.bad()) {
         throw FileFormatError("The file " + Path.string() + " cannot be read.");
     }
-    return SessionJson::Read(text);
+    return SessionJson::Read(text.view());
 }
 
 } // namespace SessionFile

@@ -17,35 +17,42 @@ using nlohmann::json;
 constexpr char FormatName[] = "orvik-session";
 constexpr const char* Modes[] = {"practice", "exam"};
 
+// Appends one member of the document; a list one element a line.
+void AppendMember(std::string& Text, const char* Name, const json& Value) {
+    Text.append(Text.size() == 1 ? "\n  " : ",\n  ").append(json(Name).dump()).append(": ");
+    if (!Value.is_array() || Value.empty()) {
+        Text.append(Value.dump());
+        return;
+    }
+    for (std::size_t i = 0; i < Value.size(); ++i) {
+        Text.append(i == 0 ? "[\n    " : ",\n    ").append(Value[i].dump());
+    }
+    Text.append("\n  ]");
+}
+
 } // namespace
 
 std::string Write(const SessionRecord& Session) {
-    // The members in the order a reader looks for them, the log one entry a line: readable,
-    // and far smaller than indenting every entry.
-    const std::pair<const char*, json> members[] = {
-        {"format", FormatName},
-        {"version", FormatVersion},
-        {"program", Session.ProgramVersion},
-        {"mode", Modes[static_cast<std::size_t>(Session.Mode)]},
-        {"exam_code", Session.ExamCode ? json(*Session.ExamCode) : json(nullptr)},
-        {"seed", Session.Seed},
-        {"patient", {{"name", Session.PatientName}, {"check_number", Session.CheckNumber}}},
-        {"log", LogJson::ToJson(Session.Log)},
-        {"audiogram", AudiogramJson::ToJson(Session.Audiogram)},
-        {"stenger", StengerJson::ToJson(Session.StengerTests)}};
+    // The members in the order a reader looks for them, the log one entry a line: readable, far
+    // smaller than indenting every entry, and made entry by entry, which keeps a long log fast.
     std::string text = "{";
-    for (const auto& [name, value] : members) {
-        text += (text.size() == 1 ? "\n  " : ",\n  ") + json(name).dump() + ": ";
-        if (value.is_array() && !value.empty()) {
-            for (std::size_t i = 0; i < value.size(); ++i) {
-                text += (i == 0 ? "[\n    " : ",\n    ") + value[i].dump();
-            }
-            text += "\n  ]";
-        } else {
-            text += value.dump();
-        }
+    AppendMember(text, "format", FormatName);
+    AppendMember(text, "version", FormatVersion);
+    AppendMember(text, "program", Session.ProgramVersion);
+    AppendMember(text, "mode", Modes[static_cast<std::size_t>(Session.Mode)]);
+    AppendMember(text, "exam_code", Session.ExamCode ? json(*Session.ExamCode) : json(nullptr));
+    AppendMember(text, "seed", Session.Seed);
+    AppendMember(text, "patient",
+                 {{"name", Session.PatientName}, {"check_number", Session.CheckNumber}});
+    text.append(",\n  \"log\": [");
+    for (std::size_t i = 0; i < Session.Log.size(); ++i) {
+        text.append(i == 0 ? "\n    " : ",\n    ")
+            .append(LogJson::EntryToJson(Session.Log[i]).dump());
     }
-    return text + "\n}\n";
+    text.append(Session.Log.empty() ? "]" : "\n  ]");
+    AppendMember(text, "audiogram", AudiogramJson::ToJson(Session.Audiogram));
+    AppendMember(text, "stenger", StengerJson::ToJson(Session.StengerTests));
+    return text.append("\n}\n");
 }
 
 SessionRecord Read(std::string_view Text) {
