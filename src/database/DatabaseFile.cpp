@@ -4,9 +4,8 @@
 #include "database/modCommon.h"
 
 #include <algorithm>
-#include <cstdlib>
-
 #include <array>
+#include <cstdlib>
 #include <vector>
 
 namespace DatabaseFile {
