@@ -13,6 +13,7 @@
 #include "database/modCommon.h"
 #include "patient/Patient.h"
 #include "support/MemoryFileAccess.h"
+#include "support/UsingFileAccess.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -11,6 +11,7 @@
 #include "support/FailingFileAccess.h"
 #include "support/FakeConsoleServices.h"
 #include "support/MemoryFileAccess.h"
+#include "support/UsingFileAccess.h"
 #include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>

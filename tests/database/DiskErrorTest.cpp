@@ -8,6 +8,7 @@
 #include "database/FileSteps.h"
 #include "database/modCommon.h"
 #include "support/FailingFileAccess.h"
+#include "support/UsingFileAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +110,25 @@ TEST_F(DiskError, AFailingFlushFailsTheAppendBeforeTheCount) {
     EXPECT_EQ(Patient().AddPatientToFile(Path), -1);
     EXPECT_EQ(HandMadeFiles::Int16At(FileBytes(), HandMadeFiles::PatientCountOffset), 2);
     EXPECT_EQ(Files.OpenFiles(), 0u);
+}
+
+// Another program holding the file longer than the wait is put to the user as a file already
+// open; Cancel gives up and changes nothing.
+TEST_F(DiskError, AFileHeldElsewhereIsAFileAlreadyOpen) {
+    const std::vector<std::byte> before = FileBytes();
+    const std::unique_ptr<FileAccess> impatient =
+        MakeSystemFileAccess(std::chrono::milliseconds{20});
+    const UsingFileAccess installed(*impatient);
+    FileAccess::Handle elsewhere = FileAccess::NoHandle;
+    ASSERT_EQ(impatient->Lock(Path, FileAccess::LockKind::Exclusive, elsewhere), 0);
+    for (int operation = 0; operation < 2; ++operation) {
+        Ui.ExpectDiskError("File is already open", StyleExclamationRetryCancel, ButtonCancel);
+    }
+    EXPECT_EQ(Patient().AddPatientToFile(Path), -1);
+    EXPECT_EQ(Patient().DeletePatientFromFile(Path, 1), -1);
+    EXPECT_EQ(FileBytes(), before);
+    EXPECT_EQ(impatient->Close(elsewhere), 0);
+    EXPECT_EQ(Patient().DeletePatientFromFile(Path, 1), 0);
 }
 
 TEST_F(DiskError, NoOnAFullDiskFailsTheAppend) {

@@ -4,7 +4,7 @@
 
 #include "database/PatientRecord.h"
 #include "support/FailingFileAccess.h"
-#include "support/MemoryFileAccess.h"
+#include "support/UsingFileAccess.h"
 
 #include <gtest/gtest.h>
 

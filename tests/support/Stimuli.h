@@ -26,7 +26,9 @@ inline StimulusSource Silent(std::int16_t Frequency = 1000) {
 }
 
 // Nothing sounding, every frequency at 1000 Hz.
-inline StimulusState Silence() { return {Silent(), Silent(), Silent()}; }
+inline StimulusState Silence() {
+    return {Silent(), Silent(), Silent()};
+}
 
 inline StimulusState ToneOnly(std::int16_t Route, std::int16_t Level) {
     StimulusState state = Silence();
