@@ -171,7 +171,11 @@ QString ArrayElementName(std::string_view ArrayName, int Index) {
 
 ControlBinder::ControlBinder(QObject& Root) {
     m_Objects.insert(Root.objectName(), &Root);
-    for (QObject* child : Root.findChildren<QObject*>()) {
+    Add(Root);
+}
+
+void ControlBinder::Add(QObject& Branch) {
+    for (QObject* child : Branch.findChildren<QObject*>()) {
         if (!child->objectName().isEmpty()) {
             m_Objects.insert(child->objectName(), child);
         }

@@ -17,6 +17,9 @@ public:
     // Indexes Root and every named object below it.
     explicit ControlBinder(QObject& Root);
 
+    // Indexes the named objects below Branch, built after the window. Apply shows their state.
+    void Add(QObject& Branch);
+
     // The widget, action or menu of that control, or nullptr.
     QObject* Find(std::string_view Name, std::int16_t Index = NoIndex) const;
 

@@ -1,9 +1,8 @@
 #include "app/EditorView.h"
 
-#include "app/ControlBinder.h"
+#include "app/ParameterPage.h"
 #include "app/PasswordEntry.h"
 #include "app/TypedTextComboBox.h"
-#include "editor/ParameterRows.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -15,16 +14,13 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <map>
 
 namespace {
-
-constexpr const char* LockedNotice =
-    "Locked: this patient's values show once its password is entered on the page Patient.";
 
 template <typename Widget, typename... Arguments>
 Widget* Make(const char* Name, const char* ToolTip, Arguments&&... Args) {
@@ -39,68 +35,6 @@ QPushButton* MakeButton(const char* Name, const char* Caption, const char* ToolT
     auto* button = Make<QPushButton>(Name, ToolTip, Caption, Parent);
     button->setAutoDefault(false);
     return button;
-}
-
-// A parameter box: narrow, right-aligned, wide enough for "-10" and "0.75".
-QLineEdit* MakeParameterBox(const QString& Name, QWidget* Parent) {
-    auto* box = new QLineEdit(Parent);
-    box->setObjectName(Name);
-    box->setAlignment(Qt::AlignRight);
-    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("-100.00")) + 14);
-    return box;
-}
-
-// One frame of parameter rows: the frequency captions over eight columns of boxes.
-QGroupBox* MakeParameterFrame(const char* Caption, const std::vector<const ParameterRow*>& Rows,
-                              QWidget* Parent) {
-    auto* frame = new QGroupBox(Caption, Parent);
-    auto* grid = new QGridLayout(frame);
-    grid->setHorizontalSpacing(6);
-    grid->addWidget(new QLabel("Frequency (Hz)", frame), 0, 0);
-    const auto& captions = FrequencyCaptions();
-    for (int column = 0; column < static_cast<int>(captions.size()); ++column) {
-        auto* caption = new QLabel(captions[static_cast<std::size_t>(column)], frame);
-        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(caption, 0, column + 1);
-    }
-    int line = 1;
-    for (const ParameterRow* row : Rows) {
-        grid->addWidget(new QLabel(row->Label, frame), line, 0);
-        for (int column = 0; column < static_cast<int>(captions.size()); ++column) {
-            auto* box = MakeParameterBox(ArrayElementName(row->BoxName, column), frame);
-            // Row labels repeat from frame to frame; the message name tells the rows apart.
-            box->setAccessibleName(
-                QString("%1 at %2 Hz")
-                    .arg(row->MessageName, captions[static_cast<std::size_t>(column)]));
-            grid->addWidget(box, line, column + 1);
-        }
-        ++line;
-    }
-    // The same label width in every frame keeps the columns of all frames aligned.
-    grid->setColumnMinimumWidth(0, frame->fontMetrics().horizontalAdvance("Right difference") + 24);
-    grid->setColumnStretch(static_cast<int>(captions.size()) + 1, 1);
-    return frame;
-}
-
-// The parameter pages in the order of the rows, each with its frames in order.
-struct PageLayout {
-    QString Caption;
-    std::vector<std::pair<const char*, std::vector<const ParameterRow*>>> Frames;
-};
-
-std::vector<PageLayout> ParameterPages() {
-    std::vector<PageLayout> pages;
-    for (const ParameterRow& row : ParameterRows()) {
-        if (pages.empty() || pages.back().Caption != row.Page) {
-            pages.push_back({row.Page, {}});
-        }
-        auto& frames = pages.back().Frames;
-        if (frames.empty() || QString(frames.back().first) != row.Frame) {
-            frames.push_back({row.Frame, {}});
-        }
-        frames.back().second.push_back(&row);
-    }
-    return pages;
 }
 
 QWidget* MakePatientPage(EditorView& View, QWidget* Parent) {
@@ -180,38 +114,26 @@ EditorView::EditorView(QDialog& Dialog) {
     SSTab1->addTab(MakePatientPage(*this, SSTab1), "Patient");
 
     // The equalise buttons stand beside the frame whose rows they overwrite.
-    cmdEqualise = MakeButton("cmdEqualise", "&Equalise to earphone", "", &Dialog);
-    cmdEqualise2 = MakeButton("cmdEqualise2", "&Equalise to earphone", "", &Dialog);
-    const std::map<QString, QPushButton*> besideFrame{{"Insert to cochlea", cmdEqualise},
-                                                      {"Bone", cmdEqualise2}};
-    for (const PageLayout& page : ParameterPages()) {
-        // The page keeps the size of its grids while the notice stands in for them.
-        auto* widget = new QStackedWidget(SSTab1);
-        auto* grids = new QWidget(widget);
-        auto* notice = new QLabel(LockedNotice, widget);
-        notice->setWordWrap(true);
-        notice->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        notice->setMargin(12);
-        widget->addWidget(grids);
-        widget->addWidget(notice);
-        ParameterStacks.push_back(widget);
-
-        auto* layout = new QVBoxLayout(grids);
-        for (const auto& [caption, rows] : page.Frames) {
-            auto* frame = MakeParameterFrame(caption, rows, grids);
-            const auto button = besideFrame.find(caption);
-            if (button == besideFrame.end()) {
-                layout->addWidget(frame);
-                continue;
+    const std::map<QString, std::pair<QPushButton*&, const char*>> besideFrame{
+        {"Insert to cochlea", {cmdEqualise, "cmdEqualise"}}, {"Bone", {cmdEqualise2, "cmdEqualise2"}}};
+    for (auto& [caption, frames] : ParameterPageFrames()) {
+        for (ParameterPage::Frame& frame : frames) {
+            if (const auto button = besideFrame.find(frame.Caption); button != besideFrame.end()) {
+                auto& [field, name] = button->second;
+                field = frame.Beside = MakeButton(name, "&Equalise to earphone", "", SSTab1);
             }
-            auto* line = new QHBoxLayout;
-            line->addWidget(frame, 1);
-            line->addWidget(button->second, 0, Qt::AlignVCenter);
-            layout->addLayout(line);
         }
-        layout->addStretch(1);
-        SSTab1->addTab(widget, page.Caption);
+        auto* page = new ParameterPage(std::move(frames), SSTab1);
+        ParameterPages.push_back(page);
+        SSTab1->addTab(page, caption);
     }
+    // The page of the most rows sets the editor's height, and its frames with a button beside
+    // them its width, so it is built at once: building the others later never resizes the editor.
+    (*std::max_element(ParameterPages.begin(), ParameterPages.end(),
+                       [](const ParameterPage* Left, const ParameterPage* Right) {
+                           return Left->RowCount() < Right->RowCount();
+                       }))
+        ->Build();
 
     cmdOK = MakeButton("cmdOK", "&OK", "", &Dialog);
     cmdOK->setDefault(true);

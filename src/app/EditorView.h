@@ -9,14 +9,14 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
+class ParameterPage;
 class QPushButton;
-class QStackedWidget;
 class QTabWidget;
 class TypedTextComboBox;
 
 // Every widget of the patient editor, named after its control: the patient page, five pages of
 // parameter grids (eight boxes a row, one per audiometric frequency) and the OK and Cancel
-// buttons beside the tabs. It holds no behaviour.
+// buttons beside the tabs. A parameter page's widgets exist once it has been built.
 struct EditorView {
     explicit EditorView(QDialog& Dialog);
 
@@ -38,7 +38,6 @@ struct EditorView {
     QPushButton* cmdOK;
     QPushButton* cmdCancel;
 
-    // Each parameter page shows its grids (page 0) or, while the patient is locked, a short
-    // notice instead (page 1).
-    std::vector<QStackedWidget*> ParameterStacks;
+    // In tab order, after the patient page.
+    std::vector<ParameterPage*> ParameterPages;
 };

@@ -1,6 +1,7 @@
 #include "app/PatientEditorDialog.h"
 
 #include "app/NewPatientDialog.h"
+#include "app/ParameterPage.h"
 #include "app/TypedTextComboBox.h"
 #include "editor/ParameterRows.h"
 
@@ -10,9 +11,10 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -27,7 +29,11 @@ PatientEditorDialog::PatientEditorDialog(Patient& CurrentPatient, const std::str
     : QDialog(Parent), m_View(*this), m_Model(CurrentPatient, DatabasePath, *this),
       m_Binder(*this), m_Preview(*m_View.SSTab1, m_Model) {
     ConnectControls();
-    ConnectParameterBoxes();
+    for (const ParameterPage* page : m_View.ParameterPages) {
+        if (page->IsBuilt()) {
+            ConnectParameterBoxes(*page);
+        }
+    }
     Refresh();
 }
 
@@ -82,22 +88,59 @@ void PatientEditorDialog::ConnectControls() {
     m_View.PasswordText->installEventFilter(this);
 }
 
-void PatientEditorDialog::ConnectParameterBoxes() {
-    for (const ParameterRow& row : ParameterRows()) {
-        for (int column = 0; column < static_cast<int>(FrequencyCaptions().size()); ++column) {
-            auto* box = qobject_cast<QLineEdit*>(m_Binder.Find(row.BoxName, column));
-            box->setProperty(RowProperty, row.BoxName);
-            box->setProperty(ColumnProperty, column);
-            box->installEventFilter(this);
-            connect(box, &QLineEdit::textEdited, this,
-                    [this, name = row.BoxName, column](const QString& Text) {
-                        Run([&] {
-                            m_Model.ParameterBoxChange(name, static_cast<std::int16_t>(column),
-                                                       Text.toStdString());
+void PatientEditorDialog::ConnectParameterBoxes(const ParameterPage& Page) {
+    for (const ParameterPage::Frame& frame : Page.Frames()) {
+        for (const ParameterRow* row : frame.Rows) {
+            for (int column = 0; column < static_cast<int>(FrequencyCaptions().size()); ++column) {
+                auto* box = qobject_cast<QLineEdit*>(m_Binder.Find(row->BoxName, column));
+                box->setProperty(RowProperty, row->BoxName);
+                box->setProperty(ColumnProperty, column);
+                box->installEventFilter(this);
+                connect(box, &QLineEdit::textEdited, this,
+                        [this, name = row->BoxName, column](const QString& Text) {
+                            Run([&] {
+                                m_Model.ParameterBoxChange(name, static_cast<std::int16_t>(column),
+                                                           Text.toStdString());
+                            });
                         });
-                    });
+            }
         }
     }
+}
+
+// A page built after the editor is bound as the editor's own pages are, and shows the model's
+// state at once.
+void PatientEditorDialog::Build(ParameterPage& Page) {
+    if (!Page.Build()) {
+        return;
+    }
+    m_Binder.Add(Page);
+    ConnectParameterBoxes(Page);
+    // In the focus chain its boxes go before OK and Cancel, as if built with the editor.
+    const ParameterRow* lastRow = Page.Frames().back().Rows.back();
+    const auto lastColumn = static_cast<std::int16_t>(FrequencyCaptions().size() - 1);
+    QWidget::setTabOrder(qobject_cast<QWidget*>(m_Binder.Find(lastRow->BoxName, lastColumn)),
+                         m_View.cmdOK);
+    QWidget::setTabOrder(m_View.cmdOK, m_View.cmdCancel);
+    m_Binder.Apply(m_Model.ListControls());
+}
+
+void PatientEditorDialog::BuildShownPage() {
+    const auto& pages = m_View.ParameterPages;
+    const auto shown = std::find(pages.begin(), pages.end(), m_View.SSTab1->currentWidget());
+    if (shown != pages.end()) {
+        Build(**shown);
+    }
+}
+
+// A parameter box, its page built first if need be.
+QLineEdit* PatientEditorDialog::ParameterBox(std::string_view Name, std::int16_t Index) {
+    for (ParameterPage* page : m_View.ParameterPages) {
+        if (page->Holds(Name)) {
+            Build(*page);
+        }
+    }
+    return qobject_cast<QLineEdit*>(m_Binder.Find(Name, Index));
 }
 
 bool PatientEditorDialog::eventFilter(QObject* Watched, QEvent* Event) {
@@ -138,10 +181,11 @@ template <typename Operation> void PatientEditorDialog::Run(Operation&& Event) {
 
 void PatientEditorDialog::Refresh() {
     m_Binder.Apply(m_Model.ListControls());
+    BuildShownPage();
     ShowParameterPages(m_Model.Editable());
     m_Preview.Refresh();
     if (const auto& request = m_Model.FocusRequest()) {
-        if (auto* box = qobject_cast<QLineEdit*>(m_Binder.Find(request->Name, request->Index))) {
+        if (auto* box = ParameterBox(request->Name, request->Index)) {
             box->setFocus(Qt::OtherFocusReason);
             box->selectAll();
         }
@@ -155,8 +199,8 @@ void PatientEditorDialog::Refresh() {
 
 // A locked patient's pages show a short notice instead of frames without boxes.
 void PatientEditorDialog::ShowParameterPages(bool Editable) {
-    for (QStackedWidget* page : m_View.ParameterStacks) {
-        page->setCurrentIndex(Editable ? 0 : 1);
+    for (ParameterPage* page : m_View.ParameterPages) {
+        page->ShowGrids(Editable);
     }
 }
 

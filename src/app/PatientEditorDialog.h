@@ -9,8 +9,11 @@
 #include <QDialog>
 
 #include <string>
+#include <string_view>
 
+class ParameterPage;
 class Patient;
+class QLineEdit;
 
 // The tutor's patient editor, shown modally from the console's Edit menu: the widgets of
 // EditorView bound to the editor model.
@@ -31,7 +34,10 @@ protected:
 private:
     std::string ShowNewPatientDialog(bool AskPassword) override;
     void ConnectControls();
-    void ConnectParameterBoxes();
+    void ConnectParameterBoxes(const ParameterPage& Page);
+    void Build(ParameterPage& Page);
+    void BuildShownPage();
+    QLineEdit* ParameterBox(std::string_view Name, std::int16_t Index);
     template <typename Operation> void Run(Operation&& Event);
     void Refresh();
     void ShowParameterPages(bool Editable);

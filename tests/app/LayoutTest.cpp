@@ -118,6 +118,33 @@ TEST(Layout, PatientEditorShowsEveryPageWholeWithRoomForEveryValue) {
     }
 }
 
+// The parameter pages are built when first shown; building them never moves the editor's edges,
+// neither when a page is shown nor in the sizes the window system is told.
+TEST(Layout, PatientEditorKeepsItsSizeAsItsPagesAreBuilt) {
+    ScriptedUserInterface ui;
+    TempDirectory directory;
+    const std::string database = directory.File("patients.dat");
+    Patient patient;
+    patient.WriteFileIndex(database);
+    patient.AddPatientToFile(database);
+    PatientEditorDialog editor(patient, database);
+    editor.show();
+    QApplication::processEvents();
+    ASSERT_EQ(editor.findChild<QLineEdit*>("txtLeftThreshold_0"), nullptr) << "built at once";
+    const QSize size = editor.size();
+    const QSize hint = editor.sizeHint();
+    const QSize minimum = editor.minimumSizeHint();
+    auto* pages = editor.findChild<QTabWidget*>("SSTab1");
+    for (int page = 0; page < pages->count(); ++page) {
+        pages->setCurrentIndex(page);
+        QApplication::processEvents();
+        EXPECT_EQ(editor.size(), size) << pages->tabText(page).toStdString();
+    }
+    ASSERT_NE(editor.findChild<QLineEdit*>("txtLeftThreshold_0"), nullptr);
+    EXPECT_EQ(editor.sizeHint(), hint);
+    EXPECT_EQ(editor.minimumSizeHint(), minimum);
+}
+
 // A locked patient: the patient page keeps its controls together at the top, and each parameter
 // page shows the locked notice instead of frames without boxes.
 TEST(Layout, LockedPatientEditorIsLaidOutCleanly) {

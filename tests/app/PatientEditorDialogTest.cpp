@@ -22,8 +22,28 @@
 
 namespace {
 
+// The editor builds a parameter page's widgets when the page is first shown: this shows every
+// page in turn, as the tutor would, then the page shown before.
+void VisitEveryPage(QWidget& Window) {
+    auto* pages = Window.findChild<QTabWidget*>("SSTab1");
+    if (pages == nullptr) {
+        return;
+    }
+    const int shown = pages->currentIndex();
+    for (int page = 0; page < pages->count(); ++page) {
+        if (pages->isTabVisible(page)) {
+            pages->setCurrentIndex(page);
+        }
+    }
+    pages->setCurrentIndex(shown);
+}
+
 template <typename Widget = QWidget> Widget* Find(QWidget& Window, const char* Name) {
     auto* widget = Window.findChild<Widget*>(Name);
+    if (widget == nullptr) {
+        VisitEveryPage(Window);
+        widget = Window.findChild<Widget*>(Name);
+    }
     EXPECT_NE(widget, nullptr) << Name;
     return widget;
 }
@@ -112,6 +132,31 @@ TEST_F(PatientEditorDialogTest, OkWithAValueOutOfRangeKeepsTheDialogOnThatValue)
     EXPECT_EQ(editor.result(), QDialog::Accepted);
     EXPECT_EQ(current.GetLabsThreshSignal(0), 55);
     EXPECT_EQ(current.GetRfnWidth(3), 7);
+}
+
+// A page built after the patient changed shows that patient's values; the focus goes from its
+// last box to OK, as from any page.
+TEST_F(PatientEditorDialogTest, APageFirstShownLateShowsTheCurrentPatientAndTabsOnToOk) {
+    PatientEditorDialog editor(current, database);
+    editor.show();
+    QApplication::setActiveWindow(&editor);
+    SelectEntry(Find<QComboBox>(editor, "PatientList"), 1);
+    TypeInto(Find<QLineEdit>(editor, "PasswordText"), "secret");
+    Find<QAbstractButton>(editor, "cmdEnterPassword")->click();
+    ASSERT_TRUE(editor.Model().Editable());
+    ASSERT_EQ(editor.findChild<QLineEdit*>("txtLeftCentralThresh_0"), nullptr);
+
+    Find<QTabWidget>(editor, "SSTab1")->setCurrentIndex(3); // "Central masking"
+    const ControlState& state = editor.Model().Controls().Boxes("txtLeftCentralThresh")[0];
+    auto* box = editor.findChild<QLineEdit*>("txtLeftCentralThresh_0");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->text().toStdString(), state.Caption);
+
+    auto* last = editor.findChild<QLineEdit*>("txtRightCentralSlope_7");
+    last->setFocus();
+    QTest::keyClick(last, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Find(editor, "cmdOK"));
 }
 
 TEST_F(PatientEditorDialogTest, EnterInATextBoxPressesOkAndEscapeCancels) {
@@ -227,6 +272,7 @@ TEST_F(PatientEditorDialogTest, EveryControlHasAnAccessibleNameAndBoxesNameTheir
     const auto name = [](QWidget* Widget) {
         return QAccessible::queryAccessibleInterface(Widget)->text(QAccessible::Name);
     };
+    VisitEveryPage(editor);
     const ControlList controls = editor.Model().ListControls();
     for (const ControlEntry& entry : controls.Entries()) {
         const QString control = entry.Index == NoIndex
