@@ -50,7 +50,8 @@ CoachDock::CoachDock(QMainWindow& Window, AudiometerMainForm& Console, SessionCo
     setObjectName("CoachDock");
     setWidget(m_Panel);
     setAllowedAreas(Qt::AllDockWidgetAreas);
-    Window.addDockWidget(Qt::RightDockWidgetArea, this);
+    // Under the console and the audiogram, where a line of advice takes the least from either.
+    Window.addDockWidget(Qt::BottomDockWidgetArea, this);
     AddMenus(Window);
     connect(&Audiogram, &AudiogramPanel::audiogramChanged, this, &CoachDock::Update);
     connect(&Audiogram, &AudiogramPanel::checked, this, &CoachDock::Update);

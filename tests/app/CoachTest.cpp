@@ -100,6 +100,7 @@ TEST_F(CoachTest, ThePanelShowsBothProcedureErrorsNewestFirst) {
     Dock().resize(Dock().sizeHint().width() * 2, Dock().sizeHint().height());
     QApplication::processEvents();
     SaveSnapshot(Dock(), "coach-panel");
+    SaveSnapshot(window, "coach-window");
 }
 
 TEST_F(CoachTest, TheReportCountsTheRulesAndGoesIntoThePdf) {
