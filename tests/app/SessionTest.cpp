@@ -28,6 +28,14 @@ namespace {
 
 using namespace LogEntries;
 
+// Keeps a picture of Widget when the tests are asked to, named with the scale it was drawn at.
+void SaveSnapshot(QWidget& Widget, const QString& Name) {
+    if (const QString directory = qEnvironmentVariable("ORVIK_SNAPSHOT_DIR"); !directory.isEmpty()) {
+        const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", "1");
+        Widget.grab().save(QDir(directory).filePath(QString("%1-%2.png").arg(Name, scale)));
+    }
+}
+
 constexpr char ExamPatientName[] = "Exam Patient";
 
 class SessionTest : public ::testing::Test {
@@ -96,6 +104,7 @@ TEST_F(SessionTest, AShortExamFromStartToHandInAndItsReview) {
         EXPECT_FALSE(ok->isEnabled()) << "no code yet";
         QTest::keyClicks(exam.findChild<QLineEdit*>("ExamCodeText"), "EX 1"); // no blank taken
         EXPECT_EQ(exam.Code(), "EX1");
+        SaveSnapshot(exam, "exam-dialog");
         QTest::mouseClick(ok, Qt::LeftButton);
     });
     Trigger("mnuFileStartExam");
@@ -180,6 +189,7 @@ TEST_F(SessionTest, TheLogDockIsHiddenUntilAskedForAndShowsPresentationsNewestFi
     EXPECT_EQ(table->item(0, 3)->text(), "left earphone 20 dB") << "newest first";
     EXPECT_EQ(table->item(1, 3)->text(), "left earphone 30 dB");
     EXPECT_EQ(table->columnCount(), 7) << "no probabilities for the trainee";
+    SaveSnapshot(window, "log-dock");
 }
 
 // A masked search on the right ear: the noise on the left rises over a plateau while the tone
@@ -219,10 +229,7 @@ TEST_F(SessionTest, TheReviewDrawsTheMaskedStaircaseBesideTheAudiogram) {
     EXPECT_FALSE(review->Check().has_value()) << "no patient of that name in the database";
     EXPECT_TRUE(review->findChild<QLabel*>("ReviewCheck")->text().contains("is not in the database"));
     EXPECT_TRUE(QTest::qWaitForWindowExposed(review));
-    if (const QString directory = qEnvironmentVariable("ORVIK_SNAPSHOT_DIR"); !directory.isEmpty()) {
-        const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", "1");
-        review->grab().save(QDir(directory).filePath(QString("review-%1.png").arg(scale)));
-    }
+    SaveSnapshot(*review, "review");
     review->close();
 }
 
