@@ -135,9 +135,9 @@ void AudiogramPanel::Store(bool Responded) {
     m_Audiogram.Store(point);
     m_Selected = PlaceOf(point);
     Changed();
-    emit audiogramChanged({Responded ? LogEntries::AudiogramAction::Store
-                                     : LogEntries::AudiogramAction::NoResponse,
-                           point});
+    emit audiogramChanged(
+        {Responded ? LogEntries::AudiogramAction::Store : LogEntries::AudiogramAction::NoResponse,
+         point});
 }
 
 void AudiogramPanel::DeleteSelected() {

@@ -8,7 +8,7 @@ namespace {
 
 using LogEntries::Presented;
 
-constexpr const char* TraineeColumns[] = {"Time (s)", "Channel", "Frequency (Hz)", "Channel 1",
+constexpr const char* TraineeColumns[] = {"Time (s)",  "Channel",  "Frequency (Hz)", "Channel 1",
                                           "Channel 2", "Response", "Held (s)"};
 constexpr const char* ReviewColumns[] = {"Ascending", "Probability", "Latency (s)", "Side heard",
                                          "Maskers (L/R)"};
@@ -23,13 +23,13 @@ QString Ear(std::int16_t Ear) {
 }
 
 QString Channel(const ChannelSettings& Settings, bool ShowSource) {
-    QString text = QString("%1 %2 %3 dB")
-                       .arg(Ear(Settings.Ear),
-                            QString::fromUtf8(AudiogramNames::Transducer(
-                                                  static_cast<Expected::Transducer>(
-                                                      Settings.Transducer))
-                                                  .data()))
-                       .arg(Settings.Level);
+    QString text =
+        QString("%1 %2 %3 dB")
+            .arg(Ear(Settings.Ear),
+                 QString::fromUtf8(AudiogramNames::Transducer(
+                                       static_cast<Expected::Transducer>(Settings.Transducer))
+                                       .data()))
+            .arg(Settings.Level);
     if (ShowSource) {
         text += Settings.Source == 1 ? " noise" : " tone";
         if (!Settings.Sounding) {
@@ -47,9 +47,8 @@ QString Frequency(const Presented& Entry) {
         Entry.Channel == Presentation::Signal) {
         return QString("%1 (noise %2)").arg(console.ToneFrequency).arg(console.NoiseFrequency);
     }
-    return QString::number(console.Frequency(Entry.Channel == Presentation::Signal
-                                                  ? console.Channel1
-                                                  : console.Channel2));
+    return QString::number(console.Frequency(
+        Entry.Channel == Presentation::Signal ? console.Channel1 : console.Channel2));
 }
 
 QStringList TraineeCells(std::int64_t Time, const Presented& Entry) {

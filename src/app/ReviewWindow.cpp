@@ -20,9 +20,10 @@
 namespace {
 
 QString Heading(const SessionRecord& Session) {
-    QString mode = Session.Mode == SessionMode::Exam
-                       ? QString("Exam %1").arg(QString::fromStdString(Session.ExamCode.value_or("")))
-                       : QString("Practice");
+    QString mode =
+        Session.Mode == SessionMode::Exam
+            ? QString("Exam %1").arg(QString::fromStdString(Session.ExamCode.value_or("")))
+            : QString("Practice");
     return QString("<b>%1</b> &mdash; %2, check number %3 &mdash; Orvik %4, random seed %5")
         .arg(mode, QString::fromStdString(Session.PatientName).toHtmlEscaped())
         .arg(Session.CheckNumber)
@@ -49,8 +50,9 @@ ReviewWindow::ReviewWindow(SessionRecord Session, const std::optional<Patient>& 
     summary->setWordWrap(true);
     if (Tested) {
         m_Check = AudiogramCheck::Check(m_Session.Audiogram, *Tested, ShowValues);
-        summary->setText(CheckMarkStyle::Summary(*m_Check) +
-                         (ShowValues ? "" : "\nThe patient is protected: only the marks are shown."));
+        summary->setText(
+            CheckMarkStyle::Summary(*m_Check) +
+            (ShowValues ? "" : "\nThe patient is protected: only the marks are shown."));
     } else {
         summary->setText(Missing);
     }
@@ -125,8 +127,8 @@ void ReviewWindow::ShowStaircase(int Index) {
 void ReviewWindow::ShowProcedureReport() {
     auto* dialog = new ProcedureReportDialog(this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    const ProcedureReport report = ProcedureReports::Make(
-        m_Session.Log, m_Session.Audiogram, m_Check, m_Session.StengerTests);
+    const ProcedureReport report =
+        ProcedureReports::Make(m_Session.Log, m_Session.Audiogram, m_Check, m_Session.StengerTests);
     dialog->ShowHtml(ProcedureReportPage::Html(report, m_Session.Log,
                                                QString::fromStdString(m_Session.PatientName)));
     dialog->show();

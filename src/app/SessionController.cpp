@@ -44,9 +44,9 @@ std::string FileNameOf(std::string Name) {
 SessionController::SessionController(QMainWindow& Window, const ConsoleView& View,
                                      AudiometerMainForm& Console, QtConsoleServices& Services,
                                      AudiogramPanel& Panel)
-    : m_Window(Window), m_View(View), m_Console(Console), m_Services(Services),
-      m_Panel(Panel),
-      m_Directory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString()),
+    : m_Window(Window), m_View(View), m_Console(Console), m_Services(Services), m_Panel(Panel),
+      m_Directory(
+          QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString()),
       m_LogDock(new QDockWidget("Log", &Window)),
       m_LogTable(new LogTable(LogTable::Audience::Trainee, m_LogDock)) {
     if (m_Directory.empty() || !QDir(QString::fromStdString(m_Directory)).exists()) {
@@ -130,6 +130,10 @@ void SessionController::UpdateCommands() {
     const bool exam = InExam();
     m_StartExam->setEnabled(!exam);
     m_HandIn->setEnabled(exam);
+    // The code the exam runs under stays in sight until the hand-in.
+    m_HandIn->setText(
+        exam ? QString("&Hand in exam %1...").arg(QString::fromStdString(m_Exam->Code()))
+             : QString("&Hand in..."));
     // A review shows what the patient model knew, and other sessions' answers.
     m_Review->setEnabled(!exam);
     m_OpenSession->setEnabled(!exam);
@@ -168,9 +172,8 @@ std::string SessionController::AskSavePath(const std::string& DefaultName,
 
 void SessionController::SaveSession() {
     const SessionRecord session = Record();
-    const std::string path =
-        AskSavePath(FileNameOf(session.PatientName) + "." + SessionFile::Extension,
-                    SessionFile::Extension);
+    const std::string path = AskSavePath(
+        FileNameOf(session.PatientName) + "." + SessionFile::Extension, SessionFile::Extension);
     if (path.empty()) {
         return;
     }
@@ -223,7 +226,8 @@ void SessionController::StartExam() {
     if (dialog.exec() != QDialog::Accepted || !dialog.Chosen()) {
         return;
     }
-    const std::optional<Patient> examinee = DatabasePatients::Read(database, dialog.Chosen()->Number);
+    const std::optional<Patient> examinee =
+        DatabasePatients::Read(database, dialog.Chosen()->Number);
     if (!examinee) {
         Tell("The patient could not be read from " + database + ".");
         return;
@@ -274,12 +278,11 @@ ReviewWindow* SessionController::Review(SessionRecord Session) {
     const std::optional<Patient> tested =
         DatabasePatients::Find(database, Session.PatientName, Session.CheckNumber);
     const bool showValues = tested && m_Services.Unlocked().ValuesMayShow(*tested);
-    const QString missing =
-        QString::fromStdString("The patient \"" + Session.PatientName + "\" with check number " +
-                               std::to_string(Session.CheckNumber) + " is not in the database " +
-                               database +
-                               ", so the audiogram cannot be checked. Open the database that "
-                               "holds the patient with File, Open, then review again.");
+    const QString missing = QString::fromStdString(
+        "The patient \"" + Session.PatientName + "\" with check number " +
+        std::to_string(Session.CheckNumber) + " is not in the database " + database +
+        ", so the audiogram cannot be checked. Open the database that "
+        "holds the patient with File, Open, then review again.");
     auto* review = new ReviewWindow(std::move(Session), tested, showValues, missing, &m_Window);
     review->show();
     return review;

@@ -114,8 +114,8 @@ void StaircasePlot::paintEvent(QPaintEvent*) {
         painter.drawText(QRectF(0, y(level) - em / 2.0, plot.left() - em / 3.0, em),
                          Qt::AlignRight | Qt::AlignVCenter, QString("%1 dB").arg(level));
     }
-    const int every = std::max(1, static_cast<int>(std::ceil(
-                                      count * metrics.horizontalAdvance("000") / plot.width())));
+    const int every = std::max(
+        1, static_cast<int>(std::ceil(count * metrics.horizontalAdvance("000") / plot.width())));
     for (int number = 1; number <= count; number += every) {
         painter.drawText(QRectF(x(number) - 2 * em, plot.bottom() + em / 4.0, 4 * em, em),
                          Qt::AlignCenter, QString::number(number));

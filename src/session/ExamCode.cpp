@@ -9,7 +9,8 @@ bool Valid(std::string_view Code) {
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
                c == '-' || c == '_';
     };
-    return !Code.empty() && Code.size() <= LongestCode && std::all_of(Code.begin(), Code.end(), plain);
+    return !Code.empty() && Code.size() <= LongestCode &&
+           std::all_of(Code.begin(), Code.end(), plain);
 }
 
 std::uint32_t Seed(std::string_view Code) {

@@ -66,9 +66,9 @@ struct AudiogramChange {
 
 } // namespace LogEntries
 
-using LogEvent = std::variant<LogEntries::Presented, LogEntries::ContinuousNoise,
-                              LogEntries::PresentLink, LogEntries::PatientChange,
-                              LogEntries::AudiogramChange>;
+using LogEvent =
+    std::variant<LogEntries::Presented, LogEntries::ContinuousNoise, LogEntries::PresentLink,
+                 LogEntries::PatientChange, LogEntries::AudiogramChange>;
 
 struct LogEntry {
     std::int64_t Time = 0; // ms since the session started; for a presentation, its start

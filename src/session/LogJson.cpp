@@ -50,12 +50,10 @@ ChannelSettings ChannelFrom(const json& Value, const std::string& Where) {
 }
 
 json ConsoleJson(const ConsoleSnapshot& Console) {
-    return {{"tone_frequency", Console.ToneFrequency},
-            {"noise_frequency", Console.NoiseFrequency},
-            {"present_link", Console.PresentLink},
-            {"level_link", Console.LevelLink},
-            {"channel1", ChannelJson(Console.Channel1)},
-            {"channel2", ChannelJson(Console.Channel2)}};
+    return {
+        {"tone_frequency", Console.ToneFrequency},   {"noise_frequency", Console.NoiseFrequency},
+        {"present_link", Console.PresentLink},       {"level_link", Console.LevelLink},
+        {"channel1", ChannelJson(Console.Channel1)}, {"channel2", ChannelJson(Console.Channel2)}};
 }
 
 std::int16_t Frequency(const JsonFields& Fields, const char* Name) {
@@ -174,9 +172,9 @@ LogEvent EventFrom(const JsonFields& Fields) {
         return PresentLink{Fields.Flag("on")};
     case 3:
         return PatientChange{Fields.Text("name"),
-                             static_cast<std::int32_t>(
-                                 Fields.Integer("check_number", std::numeric_limits<std::int32_t>::min(),
-                                                std::numeric_limits<std::int32_t>::max())),
+                             static_cast<std::int32_t>(Fields.Integer(
+                                 "check_number", std::numeric_limits<std::int32_t>::min(),
+                                 std::numeric_limits<std::int32_t>::max())),
                              Fields.Flag("protected")};
     default: {
         AudiogramChange change{static_cast<AudiogramAction>(Fields.Choice("action", Actions)),

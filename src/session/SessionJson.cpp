@@ -60,8 +60,7 @@ SessionRecord Read(std::string_view Text) {
     if (document.is_discarded()) {
         JsonFields::Damaged("it is not complete, well-formed JSON");
     }
-    if (!document.is_object() || !document.contains("format") ||
-        document["format"] != FormatName) {
+    if (!document.is_object() || !document.contains("format") || document["format"] != FormatName) {
         throw FileFormatError("The file is not an Orvik session.");
     }
     const JsonFields fields(document, "the session");

@@ -36,8 +36,8 @@ void SessionLog::Observe(const ConsoleEvent& Event) {
             held.reset();
         }
     } else if (const auto* noise = std::get_if<ContinuousNoiseSwitched>(&Event.What)) {
-        Add(Event.Time, ContinuousNoise{noise->On, Event.Console.Channel2,
-                                        Event.Console.NoiseFrequency});
+        Add(Event.Time,
+            ContinuousNoise{noise->On, Event.Console.Channel2, Event.Console.NoiseFrequency});
     } else if (const auto* link = std::get_if<PresentLinkSwitched>(&Event.What)) {
         Add(Event.Time, PresentLink{link->On});
     } else if (const auto* patient = std::get_if<PatientChanged>(&Event.What)) {

@@ -17,7 +17,7 @@ enum class SessionMode : std::int16_t { Practice, Exam };
 struct SessionRecord {
     std::string ProgramVersion = ORVIK_VERSION;
     SessionMode Mode = SessionMode::Practice;
-    std::optional<std::string> ExamCode; // only for an exam
+    std::optional<std::string> ExamCode;          // only for an exam
     std::uint32_t Seed = SeededRandom::FixedSeed; // of the patient's random source
     std::string PatientName;                      // without trailing blanks
     std::int32_t CheckNumber = 0;

@@ -30,7 +30,8 @@ using namespace LogEntries;
 
 // Keeps a picture of Widget when the tests are asked to, named with the scale it was drawn at.
 void SaveSnapshot(QWidget& Widget, const QString& Name) {
-    if (const QString directory = qEnvironmentVariable("ORVIK_SNAPSHOT_DIR"); !directory.isEmpty()) {
+    if (const QString directory = qEnvironmentVariable("ORVIK_SNAPSHOT_DIR");
+        !directory.isEmpty()) {
         const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", "1");
         Widget.grab().save(QDir(directory).filePath(QString("%1-%2.png").arg(Name, scale)));
     }
@@ -115,6 +116,7 @@ TEST_F(SessionTest, AShortExamFromStartToHandInAndItsReview) {
     EXPECT_FALSE(Find<QAbstractButton>("cmdAudiogramCheck")->isEnabled());
     EXPECT_FALSE(Find<QAction>("mnuViewReview")->isEnabled());
     EXPECT_FALSE(Find<QAction>("mnuFileStartExam")->isEnabled());
+    EXPECT_EQ(Find<QAction>("mnuFileHandIn")->text(), "&Hand in exam EX1...") << "the code shown";
 
     // A short descending search on the left earphone at 1000 Hz, stored at the last level.
     for (const char* direction : {"down", "down", "up"}) {
@@ -204,7 +206,9 @@ SessionRecord MaskedSession() {
         ConsoleSnapshot console{.ToneFrequency = 1000,
                                 .NoiseFrequency = 1000,
                                 .Channel1 = {.Ear = 1, .Level = levels[i], .Sounding = true},
-                                .Channel2 = {.Ear = 0, .Source = 1, .Level = noises[i],
+                                .Channel2 = {.Ear = 0,
+                                             .Source = 1,
+                                             .Level = noises[i],
                                              .Continuous = noises[i] > 0,
                                              .Sounding = noises[i] > 0}};
         ResponseDecision decision;
@@ -212,10 +216,13 @@ SessionRecord MaskedSession() {
         session.Log.push_back({time, Presented{1, console, true, decision, time + 1500}});
         time += 2500;
     }
-    session.Audiogram.Store({.Ear = 1, .Frequency = 1000, .Level = 55, .Responded = true,
+    session.Audiogram.Store({.Ear = 1,
+                             .Frequency = 1000,
+                             .Level = 55,
+                             .Responded = true,
                              .Masking = NoiseMasking{60, Expected::Transducer::Earphone, 0}});
-    session.Audiogram.Store({.Ear = 0, .Frequency = 1000, .Level = 15, .Responded = true,
-                             .Masking = std::nullopt});
+    session.Audiogram.Store(
+        {.Ear = 0, .Frequency = 1000, .Level = 15, .Responded = true, .Masking = std::nullopt});
     return session;
 }
 
@@ -227,7 +234,8 @@ TEST_F(SessionTest, TheReviewDrawsTheMaskedStaircaseBesideTheAudiogram) {
     EXPECT_EQ(review->Plot().Shown()->Steps.size(), 12u);
     EXPECT_EQ(review->Plot().Shown()->Steps[2].MaskingLevel, 40);
     EXPECT_FALSE(review->Check().has_value()) << "no patient of that name in the database";
-    EXPECT_TRUE(review->findChild<QLabel*>("ReviewCheck")->text().contains("is not in the database"));
+    EXPECT_TRUE(
+        review->findChild<QLabel*>("ReviewCheck")->text().contains("is not in the database"));
     EXPECT_TRUE(QTest::qWaitForWindowExposed(review));
     SaveSnapshot(*review, "review");
     review->close();

@@ -121,8 +121,8 @@ TEST(Exam, HidesTheStatusLineClosesTheEditorAndShowsExamAsTheTitle) {
         EXPECT_FALSE(run.form.Controls().StatusLabel.Visible);
         ASSERT_FALSE(run.log.Entries().empty());
         EXPECT_EQ(run.log.Entries().front().What,
-                  LogEvent(PatientChange{"Exam Patient",
-                                         run.form.CurrentPatient().GetCheckNumber(), true}));
+                  LogEvent(PatientChange{"Exam Patient", run.form.CurrentPatient().GetCheckNumber(),
+                                         true}));
     }
     EXPECT_FALSE(run.form.InExam());
     EXPECT_TRUE(run.form.Controls().mnuEditPatients.Enabled);

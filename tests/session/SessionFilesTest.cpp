@@ -82,17 +82,22 @@ const Fault Faults[] = {
      "newer version of Orvik (format version 2)"},
     {"seed missing", [](const std::string& T) { return Replaced(T, "\"seed\"", "\"sown\""); },
      "the session has no \"seed\""},
-    {"seed too large",
-     [](const std::string& T) { return Replaced(T, "4000000000", "4294967296"); },
+    {"seed too large", [](const std::string& T) { return Replaced(T, "4000000000", "4294967296"); },
      "\"seed\" that is not a whole number"},
     {"unknown kind",
-     [](const std::string& T) { return Replaced(T, "\"kind\":\"present_link\"", "\"kind\":\"x\""); },
+     [](const std::string& T) {
+         return Replaced(T, "\"kind\":\"present_link\"", "\"kind\":\"x\"");
+     },
      "unknown \"kind\""},
     {"probability as text",
-     [](const std::string& T) { return Replaced(T, "\"probability\":0.8125", "\"probability\":\"high\""); },
+     [](const std::string& T) {
+         return Replaced(T, "\"probability\":0.8125", "\"probability\":\"high\"");
+     },
      "\"probability\" that is not a number"},
     {"probability above one",
-     [](const std::string& T) { return Replaced(T, "\"probability\":0.8125", "\"probability\":1.5"); },
+     [](const std::string& T) {
+         return Replaced(T, "\"probability\":0.8125", "\"probability\":1.5");
+     },
      "\"probability\" that is not a number from 0"},
     {"a third ear",
      [](const std::string& T) { return Replaced(T, "\"ear\":\"right\"", "\"ear\":\"middle\""); },
@@ -127,12 +132,11 @@ TEST_P(SessionFaults, AreRefusedWholeWithAClearMessage) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Session, SessionFaults, ::testing::ValuesIn(Faults),
-                         [](const auto& Info) {
-                             std::string name = Info.param.Name;
-                             std::replace(name.begin(), name.end(), ' ', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Session, SessionFaults, ::testing::ValuesIn(Faults), [](const auto& Info) {
+    std::string name = Info.param.Name;
+    std::replace(name.begin(), name.end(), ' ', '_');
+    return name;
+});
 
 TEST(SessionFile, ATruncatedFileOnDiskIsRefusedAndLeftAsItWas) {
     TempDirectory directory;
@@ -176,9 +180,9 @@ TEST(LogCsv, OneRowPerEntryUnderTheHeaderEveryRowAsWideAsTheHeader) {
     EXPECT_EQ(rows[1].back(), "Mrs Quoted, Comma") << "quotes doubled and the comma kept";
     EXPECT_EQ(rows[2].back(), "on");
     const std::vector<std::string> presentation = {
-        "1000", "presentation", "1", "2200", "1200", "1000", "1000", "right", "insert", "40",
-        "left", "insert", "noise", "50", "yes", "yes", "no", "yes", "yes", "0.8125", "388",
-        "right", "1", "0", ""};
+        "1000", "presentation", "1",      "2200",  "1200", "1000", "1000", "right", "insert",
+        "40",   "left",         "insert", "noise", "50",   "yes",  "yes",  "no",    "yes",
+        "yes",  "0.8125",       "388",    "right", "1",    "0",    ""};
     EXPECT_EQ(rows[3], presentation);
     EXPECT_EQ(rows[6].back(), "store right insert 1000 Hz 40 dB");
     EXPECT_EQ(rows[9][3], "") << "still held: no end";

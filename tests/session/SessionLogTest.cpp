@@ -1,6 +1,6 @@
+#include "session/SessionLog.h"
 #include "console/ConsoleTest.h"
 #include "session/ObserverFanOut.h"
-#include "session/SessionLog.h"
 
 #include <cmath>
 #include <functional>
@@ -146,9 +146,9 @@ TEST_F(SessionLogTest, PatientChangesAndAudiogramActionsAreLoggedInOrder) {
 
     const std::vector<LogEntry>& entries = log.Entries();
     ASSERT_EQ(entries.size(), 3u);
-    EXPECT_EQ(entries[0], (LogEntry{1000, PatientChange{"Ada Lovelace",
-                                                       form.CurrentPatient().GetCheckNumber(),
-                                                       false}}));
+    EXPECT_EQ(entries[0],
+              (LogEntry{1000, PatientChange{"Ada Lovelace", form.CurrentPatient().GetCheckNumber(),
+                                            false}}));
     EXPECT_EQ(entries[1], (LogEntry{2000, AudiogramChange{AudiogramAction::Store, point}}));
     EXPECT_EQ(entries[2], (LogEntry{3000, AudiogramChange{AudiogramAction::Undo, std::nullopt}}));
 }

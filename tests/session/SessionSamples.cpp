@@ -52,8 +52,8 @@ SessionRecord Session(std::size_t Presentations) {
     // A presentation still held when the session was saved.
     session.Log.push_back({time + 40, Presented{2, console, true, {}, std::nullopt}});
     session.Audiogram.Store(point);
-    session.Audiogram.Store({.Ear = 0, .Frequency = 500, .Level = 110, .Responded = false,
-                             .Masking = std::nullopt});
+    session.Audiogram.Store(
+        {.Ear = 0, .Frequency = 500, .Level = 110, .Responded = false, .Masking = std::nullopt});
     return session;
 }
 

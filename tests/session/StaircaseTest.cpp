@@ -18,7 +18,9 @@ LogEntry Presentation1(std::int16_t Level, bool Responded, std::int16_t Frequenc
                                          .Transducer = static_cast<std::int16_t>(Through),
                                          .Level = Level,
                                          .Sounding = true},
-                            .Channel2 = {.Ear = 0, .Source = 1, .Level = Noise.value_or(0),
+                            .Channel2 = {.Ear = 0,
+                                         .Source = 1,
+                                         .Level = Noise.value_or(0),
                                          .Continuous = Noise.has_value(),
                                          .Sounding = Noise.has_value()}};
     ResponseDecision decision;
@@ -28,12 +30,9 @@ LogEntry Presentation1(std::int16_t Level, bool Responded, std::int16_t Frequenc
 
 TEST(Staircase, OnePerEarTransducerAndFrequencyWithMaskingAndTheStoredPoint) {
     const std::vector<LogEntry> log = {
-        Presentation1(40, true),
-        Presentation1(30, false),
-        Presentation1(50, true, 2000),
-        {0, PresentLink{true}},
-        Presentation1(35, true, 1000, 45),
-        Presentation1(35, false, 1000, 60, Transducer::Insert),
+        Presentation1(40, true),           Presentation1(30, false),
+        Presentation1(50, true, 2000),     {0, PresentLink{true}},
+        Presentation1(35, true, 1000, 45), Presentation1(35, false, 1000, 60, Transducer::Insert),
     };
     const AudiogramPoint stored{
         .Ear = 1, .Frequency = 1000, .Level = 35, .Responded = true, .Masking = std::nullopt};
@@ -43,10 +42,9 @@ TEST(Staircase, OnePerEarTransducerAndFrequencyWithMaskingAndTheStoredPoint) {
     const Staircase& earphone = staircases[0];
     EXPECT_EQ(earphone.Frequency, 1000);
     EXPECT_EQ(earphone.Transducer, Transducer::Earphone);
-    EXPECT_EQ(earphone.Steps,
-              (std::vector<StaircaseStep>{{1, 40, true, std::nullopt, 0},
-                                          {2, 30, false, std::nullopt, 1},
-                                          {3, 35, true, 45, 4}}));
+    EXPECT_EQ(earphone.Steps, (std::vector<StaircaseStep>{{1, 40, true, std::nullopt, 0},
+                                                          {2, 30, false, std::nullopt, 1},
+                                                          {3, 35, true, 45, 4}}));
     EXPECT_EQ(earphone.Stored, stored);
     EXPECT_EQ(staircases[1].Frequency, 2000);
     EXPECT_EQ(staircases[1].Stored, std::nullopt);
