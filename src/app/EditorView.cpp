@@ -128,13 +128,13 @@ EditorView::EditorView(QDialog& Dialog) {
         SSTab1->addTab(page, caption);
     }
     // The page of the most rows sets the editor's height, and its frames with a button beside
-    // them its width, so it is built at once: building the others later never resizes the editor.
+    // them its width: it holds its room from the start, so building any page never resizes the
+    // editor.
     (*std::max_element(ParameterPages.begin(), ParameterPages.end(),
                        [](const ParameterPage* Left, const ParameterPage* Right) {
                            return Left->RowCount() < Right->RowCount();
                        }))
-        ->Build();
-
+        ->HoldRoom();
     cmdOK = MakeButton("cmdOK", "&OK", "", &Dialog);
     cmdOK->setDefault(true);
     cmdCancel = MakeButton("cmdCancel", "&Cancel", "", &Dialog);

@@ -9,10 +9,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -20,16 +23,25 @@ constexpr const char* LockedNotice =
     "Locked: this patient's values show once its password is entered on the page Patient.";
 
 // A parameter box: narrow, right-aligned, wide enough for "-10" and "0.75".
-QLineEdit* MakeParameterBox(const QString& Name, QWidget* Parent) {
-    auto* box = new QLineEdit(Parent);
-    box->setObjectName(Name);
-    box->setAlignment(Qt::AlignRight);
-    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("-100.00")) + 14);
-    return box;
+void ShapeParameterBox(QLineEdit& Box) {
+    Box.setAlignment(Qt::AlignRight);
+    Box.setFixedWidth(Box.fontMetrics().horizontalAdvance(QStringLiteral("-100.00")) + 14);
 }
 
-// One frame of parameter rows: the frequency captions over eight columns of boxes.
-QGroupBox* MakeParameterFrame(const ParameterPage::Frame& Frame, QWidget* Parent) {
+// The room a layout gives a parameter box, found from one box made for the purpose.
+QSize ParameterBoxRoom(QWidget& Parent) {
+    const auto box = std::make_unique<QLineEdit>(&Parent);
+    ShapeParameterBox(*box);
+    return box->sizeHint()
+        .expandedTo(box->minimumSizeHint())
+        .boundedTo(box->maximumSize())
+        .expandedTo(box->minimumSize());
+}
+
+// One frame of parameter rows: the frequency captions over eight columns of boxes. Without
+// boxes, each box's room stays empty instead.
+QGroupBox* MakeParameterFrame(const ParameterPage::Frame& Frame,
+                              const std::optional<QSize>& BoxRoom, QWidget* Parent) {
     auto* frame = new QGroupBox(Frame.Caption, Parent);
     auto* grid = new QGridLayout(frame);
     grid->setHorizontalSpacing(6);
@@ -44,7 +56,15 @@ QGroupBox* MakeParameterFrame(const ParameterPage::Frame& Frame, QWidget* Parent
     for (const ParameterRow* row : Frame.Rows) {
         grid->addWidget(new QLabel(row->Label, frame), line, 0);
         for (int column = 0; column < static_cast<int>(captions.size()); ++column) {
-            auto* box = MakeParameterBox(ArrayElementName(row->BoxName, column), frame);
+            if (BoxRoom) {
+                grid->addItem(new QSpacerItem(BoxRoom->width(), BoxRoom->height(),
+                                              QSizePolicy::Fixed, QSizePolicy::Fixed),
+                              line, column + 1);
+                continue;
+            }
+            auto* box = new QLineEdit(frame);
+            box->setObjectName(ArrayElementName(row->BoxName, column));
+            ShapeParameterBox(*box);
             // Row labels repeat from frame to frame; the message name tells the rows apart.
             box->setAccessibleName(
                 QString("%1 at %2 Hz")
@@ -59,32 +79,13 @@ QGroupBox* MakeParameterFrame(const ParameterPage::Frame& Frame, QWidget* Parent
     return frame;
 }
 
-} // namespace
-
-ParameterPage::ParameterPage(std::vector<Frame> Frames, QWidget* Parent)
-    : QStackedWidget(Parent), m_Frames(std::move(Frames)) {
-    for (const Frame& frame : m_Frames) {
-        if (frame.Beside != nullptr) {
-            frame.Beside->setParent(this);
-        }
-    }
-}
-
-bool ParameterPage::Build() {
-    if (m_Built) {
-        return false;
-    }
-    m_Built = true;
-    // The page keeps the size of its grids while the notice stands in for them.
-    auto* grids = new QWidget(this);
-    auto* notice = new QLabel(LockedNotice, this);
-    notice->setWordWrap(true);
-    notice->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    notice->setMargin(12);
-
+// The frames one under the other, each with the button that stands beside it.
+QWidget* MakeGrids(const std::vector<ParameterPage::Frame>& Frames,
+                   const std::optional<QSize>& BoxRoom, QWidget* Parent) {
+    auto* grids = new QWidget(Parent);
     auto* layout = new QVBoxLayout(grids);
-    for (const Frame& frame : m_Frames) {
-        QGroupBox* box = MakeParameterFrame(frame, grids);
+    for (const ParameterPage::Frame& frame : Frames) {
+        QGroupBox* box = MakeParameterFrame(frame, BoxRoom, grids);
         if (frame.Beside == nullptr) {
             layout->addWidget(box);
             continue;
@@ -95,15 +96,54 @@ bool ParameterPage::Build() {
         layout->addLayout(line);
     }
     layout->addStretch(1);
-    addWidget(grids);
-    addWidget(notice);
+    return grids;
+}
+
+} // namespace
+
+ParameterPage::ParameterPage(std::vector<Frame> Frames, QWidget* Parent)
+    : QStackedWidget(Parent), m_Frames(std::move(Frames)), m_Placeholder(new QWidget(this)) {
+    addWidget(m_Placeholder);
+    // Out of sight until the frame they stand beside is made.
+    for (const Frame& frame : m_Frames) {
+        if (frame.Beside != nullptr) {
+            frame.Beside->setParent(m_Placeholder);
+        }
+    }
+}
+
+void ParameterPage::HoldRoom() {
+    if (IsBuilt()) {
+        return;
+    }
+    QWidget* skeleton = MakeGrids(m_Frames, ParameterBoxRoom(*this), this);
+    addWidget(skeleton);
+    removeWidget(m_Placeholder);
+    delete m_Placeholder;
+    m_Placeholder = skeleton;
+}
+
+bool ParameterPage::Build() {
+    if (IsBuilt()) {
+        return false;
+    }
+    // The page keeps the size of its grids while the notice stands in for them.
+    auto* notice = new QLabel(LockedNotice, this);
+    notice->setWordWrap(true);
+    notice->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    notice->setMargin(12);
+    insertWidget(0, MakeGrids(m_Frames, std::nullopt, this));
+    insertWidget(1, notice);
+    removeWidget(m_Placeholder);
+    delete m_Placeholder; // after the buttons beside its frames have moved to the grids
+    m_Placeholder = nullptr;
     ShowGrids(m_GridsShown);
     return true;
 }
 
 void ParameterPage::ShowGrids(bool Shown) {
     m_GridsShown = Shown;
-    if (m_Built) {
+    if (IsBuilt()) {
         setCurrentIndex(Shown ? 0 : 1);
     }
 }

@@ -23,9 +23,12 @@ public:
 
     ParameterPage(std::vector<Frame> Frames, QWidget* Parent);
 
+    // Until the page is built, its frames stand in it with empty room for their boxes, so that
+    // the page has its size at once.
+    void HoldRoom();
     // Builds the page's widgets; true if they were not built before.
     bool Build();
-    bool IsBuilt() const { return m_Built; }
+    bool IsBuilt() const { return m_Placeholder == nullptr; }
 
     // Shows the grids or the notice, now or once the page is built.
     void ShowGrids(bool Shown);
@@ -36,7 +39,7 @@ public:
 
 private:
     std::vector<Frame> m_Frames;
-    bool m_Built = false;
+    QWidget* m_Placeholder; // until the page is built
     bool m_GridsShown = true;
 };
 

@@ -130,7 +130,8 @@ TEST(Layout, PatientEditorKeepsItsSizeAsItsPagesAreBuilt) {
     PatientEditorDialog editor(patient, database);
     editor.show();
     QApplication::processEvents();
-    ASSERT_EQ(editor.findChild<QLineEdit*>("txtLeftThreshold_0"), nullptr) << "built at once";
+    const QRegularExpression parameterBox("^txt.*_\\d$");
+    ASSERT_TRUE(editor.findChildren<QLineEdit*>(parameterBox).isEmpty()) << "built at once";
     const QSize size = editor.size();
     const QSize hint = editor.sizeHint();
     const QSize minimum = editor.minimumSizeHint();
@@ -140,7 +141,7 @@ TEST(Layout, PatientEditorKeepsItsSizeAsItsPagesAreBuilt) {
         QApplication::processEvents();
         EXPECT_EQ(editor.size(), size) << pages->tabText(page).toStdString();
     }
-    ASSERT_NE(editor.findChild<QLineEdit*>("txtLeftThreshold_0"), nullptr);
+    ASSERT_EQ(editor.findChildren<QLineEdit*>(parameterBox).size(), 240);
     EXPECT_EQ(editor.sizeHint(), hint);
     EXPECT_EQ(editor.minimumSizeHint(), minimum);
 }
