@@ -106,14 +106,15 @@ void CheckOverlay::PaintMark(QPainter& Painter, const AudiogramCheck::PointMark&
 }
 
 void CheckOverlay::PaintMissing(QPainter& Painter, const PointPlace& Place) const {
-    // A small faint symbol of what is missing, on the top edge of the grid.
+    // A small faint symbol of what is missing, just inside the top of the grid, clear of the
+    // axis labels.
     const AudiogramMark missing{Place.Ear,
                                 Place.Kind == Conduction::Bone ? AudiogramMark::Conduction::Bone
                                                                : AudiogramMark::Conduction::Air,
                                 Place.Frequency, 0};
     const double radius = m_Chart.SymbolRadius() * 0.55;
     QPointF centre = m_Chart.SymbolCentre(missing);
-    centre.setY(m_Chart.PlotArea().top());
+    centre.setY(m_Chart.PlotArea().top() + radius + 2);
     QColor colour = AudiogramSymbols::EarColour(Place.Ear);
     colour.setAlpha(150);
     Painter.setPen(QPen(colour, 1.5));
