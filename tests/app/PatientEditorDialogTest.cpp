@@ -159,6 +159,29 @@ TEST_F(PatientEditorDialogTest, APageFirstShownLateShowsTheCurrentPatientAndTabs
     EXPECT_EQ(QApplication::focusWidget(), Find(editor, "cmdOK"));
 }
 
+// A value out of range on a page never shown: OK shows that page, built, with the value selected.
+TEST_F(PatientEditorDialogTest, OkWithAValueOutOfRangeOnAPageNotShownYetShowsThatPage) {
+    Patient stored;
+    stored.SetLinsertToR(2, 10);
+    const std::string file = directory.File("out-of-range.dat");
+    stored.WriteFileIndex(file);
+    stored.AddPatientToFile(file);
+    PatientEditorDialog editor(current, file);
+    editor.show();
+    QApplication::setActiveWindow(&editor);
+    ASSERT_EQ(editor.findChild<QLineEdit*>("txtInsertLtoR_2"), nullptr);
+
+    ui.Expect({.Text = "Insert left-to-right must be a number between 40 and 80"});
+    editor.findChild<QAbstractButton*>("cmdOK")->click();
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(editor.findChild<QTabWidget*>("SSTab1")->currentIndex(), 4); // "Transmission"
+    auto* box = editor.findChild<QLineEdit*>("txtInsertLtoR_2");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(box->selectedText(), "10");
+}
+
 TEST_F(PatientEditorDialogTest, EnterInATextBoxPressesOkAndEscapeCancels) {
     {
         PatientEditorDialog editor(current, database);
