@@ -1,6 +1,7 @@
 #include "session/LogCsv.h"
 
 #include "audiogram/AudiogramNames.h"
+#include "database/CsvText.h"
 
 #include <cmath>
 #include <cstdio>
@@ -30,18 +31,6 @@ std::string Ear(std::int16_t Ear) {
 
 std::string Transducer(std::int16_t Transducer) {
     return std::string(AudiogramNames::Transducer(static_cast<Expected::Transducer>(Transducer)));
-}
-
-// A text field quoted when it holds a separator, a quote or a line break.
-std::string Field(const std::string& Text) {
-    if (Text.find_first_of(",\"\r\n") == std::string::npos) {
-        return Text;
-    }
-    std::string quoted = "\"";
-    for (const char c : Text) {
-        quoted += c == '"' ? "\"\"" : std::string(1, c);
-    }
-    return quoted + "\"";
 }
 
 std::string Probability(float Value) {
@@ -112,7 +101,7 @@ std::string Row(const LogEntry& Entry) {
             } else if constexpr (std::is_same_v<Kind, PresentLink>) {
                 return time + "link present," + NoPresentation + (Event.On ? "on" : "off");
             } else if constexpr (std::is_same_v<Kind, PatientChange>) {
-                return time + "patient," + NoPresentation + Field(Event.Name);
+                return time + "patient," + NoPresentation + CsvText::Field(Event.Name);
             } else {
                 std::string detail = Actions[static_cast<std::size_t>(Event.Action)];
                 if (Event.Point) {

@@ -1,21 +1,11 @@
 #include "PatientCsv.h"
 
 #include "ExactNumber.h"
+#include "database/CsvText.h"
 #include "editor/ParameterRows.h"
 
 namespace PatientCsv {
 namespace {
-
-std::string Quoted(const std::string& Text) {
-    if (Text.find_first_of(",\"\r\n") == std::string::npos) {
-        return Text;
-    }
-    std::string quoted = "\"";
-    for (const char c : Text) {
-        quoted += c == '"' ? "\"\"" : std::string(1, c);
-    }
-    return quoted + "\"";
-}
 
 std::string Flag(bool Value) {
     return Value ? "true" : "false";
@@ -50,9 +40,9 @@ std::string Row(const PatientFile::NumberedPatient& Entry) {
     const Patient& source = Entry.Value;
     std::string row = std::to_string(Entry.Number);
     for (const std::string& cell :
-         {Quoted(PatientFile::ShortName(source)), Flag(source.GetProtected()),
+         {CsvText::Field(PatientFile::ShortName(source)), Flag(source.GetProtected()),
           std::to_string(source.GetCheckNumber()), std::to_string(source.GetDifficultyLevel()),
-          Flag(source.GetShowStatus()), Quoted(source.GetComments())}) {
+          Flag(source.GetShowStatus()), CsvText::Field(source.GetComments())}) {
         AddCell(row, cell);
     }
 #define ORVIK_PARAMETER_CELLS(Stem, Type, Default, InterpolatedSuffix)                             \
