@@ -21,7 +21,9 @@
 #include <QMenuBar>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <fstream>
+#include <variant>
 
 namespace {
 
@@ -222,6 +224,9 @@ void SessionController::StartExam() {
         Tell("The database " + database + " holds no patient to examine.");
         return;
     }
+    if (!PracticeMayEnd()) {
+        return;
+    }
     ExamDialog dialog(std::move(patients), &m_Window);
     if (dialog.exec() != QDialog::Accepted || !dialog.Chosen()) {
         return;
@@ -233,6 +238,24 @@ void SessionController::StartExam() {
         return;
     }
     BeginExam(*examinee, dialog.Code().toStdString());
+}
+
+bool SessionController::PracticeMayEnd() const {
+    const auto& entries = m_Log->Entries();
+    const auto presentations = std::ranges::count_if(entries, [](const LogEntry& Entry) {
+        return std::holds_alternative<LogEntries::Presented>(Entry.What);
+    });
+    if (presentations == 0) {
+        return true;
+    }
+    // No, the safe answer of Esc and Enter, keeps practising with the log as it is.
+    const std::string question =
+        "The log of this practice session holds " + std::to_string(presentations) +
+        (presentations == 1 ? " presentation" : " presentations") +
+        ". An exam starts a new log, and this one is not kept unless it is saved first with "
+        "File, Save session.\n\nStart the exam now? Yes clears the log; No keeps it.";
+    return modCommon::AskUser(question, modCommon::StyleQuestionYesNo | modCommon::DefaultButton2,
+                              modCommon::ApplicationTitle) == modCommon::ButtonYes;
 }
 
 void SessionController::BeginExam(const Patient& Examinee, const std::string& Code) {

@@ -63,6 +63,8 @@ private:
     QAction* AddFileCommand(const char* Name, const QString& Caption,
                             void (SessionController::*Command)());
     void NewLog();
+    // Whether the practice log may give way to an exam's: asks when it holds a presentation.
+    bool PracticeMayEnd() const;
     void UpdateCommands();
     void ShowLog();
     // Asks for a file to save to; empty when cancelled.

@@ -88,6 +88,18 @@ protected:
         });
     }
 
+    // Answers the next exam dialog: the exam patient under Code.
+    void ChooseExamNext(const QString& Code) {
+        OnNextModalDialog([=](QDialog& Dialog) {
+            auto* list = Dialog.findChild<QListWidget*>("ExamPatientList");
+            const auto found = list->findItems("Exam Patient (protected)", Qt::MatchExactly);
+            ASSERT_EQ(found.size(), 1);
+            list->setCurrentItem(found.front());
+            QTest::keyClicks(Dialog.findChild<QLineEdit*>("ExamCodeText"), Code);
+            QTest::mouseClick(Dialog.findChild<QAbstractButton*>("ExamOk"), Qt::LeftButton);
+        });
+    }
+
     ScriptedUserInterface ui;
     TestConsoleServices services;
     MainWindow window{services};
@@ -162,6 +174,35 @@ TEST_F(SessionTest, AShortExamFromStartToHandInAndItsReview) {
     EXPECT_EQ(levels, (std::vector<std::int16_t>{20, 10, 20}));
     EXPECT_EQ(shown->Stored, stored);
     review->close();
+}
+
+TEST_F(SessionTest, StartingAnExamAsksBeforeThePracticeLogIsCleared) {
+    PresentSignal();
+    const std::vector<LogEntry> practice = window.Sessions().Log().Entries();
+    const auto expectQuestion = [&](std::int16_t Answer) {
+        ui.Expect({.Text = "The log of this practice session holds 1 presentation. An exam starts "
+                           "a new log, and this one is not kept unless it is saved first with "
+                           "File, Save session.\n\nStart the exam now? Yes clears the log; No "
+                           "keeps it.",
+                   .Style = modCommon::StyleQuestionYesNo | modCommon::DefaultButton2,
+                   .Title = "Orvik",
+                   .Answer = Answer});
+    };
+
+    expectQuestion(modCommon::ButtonNo);
+    Trigger("mnuFileStartExam"); // no exam dialog follows
+    EXPECT_FALSE(window.Sessions().InExam());
+    EXPECT_EQ(window.Sessions().Log().Entries(), practice);
+
+    expectQuestion(modCommon::ButtonYes);
+    ChooseExamNext("EX2");
+    Trigger("mnuFileStartExam");
+    ASSERT_TRUE(window.Sessions().InExam());
+    EXPECT_EQ(ui.Pending(), 0u);
+    const auto& examLog = window.Sessions().Log().Entries();
+    EXPECT_TRUE(std::ranges::none_of(examLog, [](const LogEntry& Entry) {
+        return std::holds_alternative<Presented>(Entry.What);
+    })) << "the exam's log starts empty of presentations";
 }
 
 TEST_F(SessionTest, ADamagedSessionIsRefusedWithAClearMessageAndNoReview) {
