@@ -1,5 +1,7 @@
 // Sessions through the real windows: an exam from its start to the hand-in and the tutor's
-// review of the file handed in, the log dock, and the review's staircase drawn with masking.
+// review of the file handed in, the question before a practice log gives way to an exam, the
+// review of the running session, the log exported, the log dock, and the review's staircase drawn
+// with masking.
 #include "TestConsoleServices.h"
 #include "app/AudiogramPanel.h"
 #include "app/ExamDialog.h"
@@ -9,6 +11,7 @@
 #include "app/ReviewWindow.h"
 #include "app/SessionController.h"
 #include "app/StaircasePlot.h"
+#include "session/LogCsv.h"
 #include "session/SessionFile.h"
 #include "support/ScriptedUserInterface.h"
 
@@ -23,6 +26,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -203,6 +209,35 @@ TEST_F(SessionTest, StartingAnExamAsksBeforeThePracticeLogIsCleared) {
     EXPECT_TRUE(std::ranges::none_of(examLog, [](const LogEntry& Entry) {
         return std::holds_alternative<Presented>(Entry.What);
     })) << "the exam's log starts empty of presentations";
+}
+
+TEST_F(SessionTest, ReviewOfTheRunningSessionShowsItsLogAndAudiogram) {
+    PresentSignal();
+    Click("cmdAudiogramStore");
+    Trigger("mnuViewReview");
+    auto* review = window.findChild<ReviewWindow*>("ReviewWindow");
+    ASSERT_NE(review, nullptr);
+    EXPECT_TRUE(review->isVisible());
+    EXPECT_EQ(review->Session().Mode, SessionMode::Practice);
+    EXPECT_EQ(review->Session().Log, window.Sessions().Log().Entries());
+    ASSERT_EQ(review->Session().Audiogram.Points().size(), 1u);
+    EXPECT_EQ(review->Session().Audiogram.Points().front().Level, 30);
+    review->close();
+}
+
+TEST_F(SessionTest, ExportLogWritesTheRunningLogAsCsvToTheFileChosen) {
+    PresentSignal();
+    Spin("down", 2);
+    PresentSignal();
+    const QString proposed =
+        QString::fromStdString(window.Sessions().Record().PatientName + " log.csv");
+    const std::string path = handIns.File("practice.csv");
+    ChooseFileNext(QString::fromStdString(path), proposed);
+    Trigger("mnuFileExportLog");
+    std::ifstream file(path, std::ios::binary);
+    const std::string written{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_EQ(written, LogCsv::Write(window.Sessions().Log().Entries()));
+    EXPECT_EQ(std::ranges::count(written, '\n'), 1 + 2) << "a header and two presentations";
 }
 
 TEST_F(SessionTest, ADamagedSessionIsRefusedWithAClearMessageAndNoReview) {
