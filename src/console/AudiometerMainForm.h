@@ -75,9 +75,9 @@ public:
     void SetObserver(ConsoleObserver* Observer) { m_Observer = Observer; }
 
     // An exam: the console presents to a copy of Examinee that draws from Random, with the
-    // status line hidden, the patient editor closed and "Exam" as the title, until EndExam, which
-    // returns the patient to the program's random sequence and opens the editor again. Random
-    // must outlive the exam. Outside an exam the console behaves as it always does.
+    // status line hidden, the patient editor and the database's New, Open and Save As closed and
+    // "Exam" as the title, until EndExam, which returns the patient to the program's random
+    // sequence and opens those commands again. Random must outlive the exam. Outside an exam the console behaves as it always does.
     void StartExam(const Patient& Examinee, RandomSource& Random);
     void EndExam();
     bool InExam() const { return m_State.InExam; }

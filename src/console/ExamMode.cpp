@@ -3,9 +3,25 @@
 #include "console/AudiometerMainForm.h"
 #include "console/PatientName.h"
 
+#include <array>
+
 namespace {
 
 constexpr char ExamTitle[] = "Exam";
+
+// The commands that would change the patient or the database under an exam. The Options stay:
+// the level step, linked frequencies and the layout are the trainee's working preferences and
+// reveal nothing about the examinee.
+std::array<ControlState*, 4> ClosedDuringExam(ConsoleControls& Controls) {
+    return {&Controls.mnuEditPatients, &Controls.mnuFileNew, &Controls.mnuFileOPen,
+            &Controls.mnuFileSaveAs};
+}
+
+void SetEnabled(const std::array<ControlState*, 4>& Commands, bool Enabled) {
+    for (ControlState* command : Commands) {
+        command->Enabled = Enabled;
+    }
+}
 
 } // namespace
 
@@ -16,7 +32,7 @@ void AudiometerMainForm::StartExam(const Patient& Examinee, RandomSource& Random
         patient.UseRandomSource(Random);
         ConsoleControls& controls = m_State.Controls;
         controls.StatusLabel.Visible = false;
-        controls.mnuEditPatients.Enabled = false;
+        SetEnabled(ClosedDuringExam(controls), false);
         controls.Window.Caption = ExamTitle;
         m_State.InExam = true;
         TellPatientChanged();
@@ -29,7 +45,7 @@ void AudiometerMainForm::EndExam() {
             return;
         }
         m_State.CurrentPatient.UseRandomSource(ProgramRandom());
-        m_State.Controls.mnuEditPatients.Enabled = true;
+        SetEnabled(ClosedDuringExam(m_State.Controls), true);
         m_State.Controls.Window.Caption = UnpaddedName(m_State.CurrentPatient);
         m_State.InExam = false;
     });

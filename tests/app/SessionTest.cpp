@@ -130,7 +130,10 @@ TEST_F(SessionTest, AShortExamFromStartToHandInAndItsReview) {
 
     ASSERT_TRUE(window.Sessions().InExam());
     EXPECT_EQ(window.windowTitle(), "Exam");
-    EXPECT_FALSE(Find<QAction>("mnuEditPatients")->isEnabled());
+    for (const char* closed : {"mnuEditPatients", "mnuFileNew", "mnuFileOPen", "mnuFileSaveAs"}) {
+        EXPECT_FALSE(Find<QAction>(closed)->isEnabled()) << closed;
+    }
+    EXPECT_TRUE(Find<QAction>("mnu1dBsteps")->isEnabled());
     EXPECT_FALSE(Find<QAbstractButton>("cmdAudiogramCheck")->isEnabled());
     EXPECT_FALSE(Find<QAction>("mnuViewReview")->isEnabled());
     EXPECT_FALSE(Find<QAction>("mnuFileStartExam")->isEnabled());
@@ -152,7 +155,9 @@ TEST_F(SessionTest, AShortExamFromStartToHandInAndItsReview) {
     EXPECT_FALSE(window.Sessions().InExam());
     EXPECT_EQ(window.windowTitle(), ExamPatientName);
     EXPECT_TRUE(Find<QAbstractButton>("cmdAudiogramCheck")->isEnabled());
-    EXPECT_TRUE(Find<QAction>("mnuEditPatients")->isEnabled());
+    for (const char* open : {"mnuEditPatients", "mnuFileNew", "mnuFileOPen", "mnuFileSaveAs"}) {
+        EXPECT_TRUE(Find<QAction>(open)->isEnabled()) << open;
+    }
     const SessionRecord handed = SessionFile::Open(handedIn.toStdString());
     EXPECT_EQ(handed.Mode, SessionMode::Exam);
     EXPECT_EQ(handed.ExamCode, "EX1");

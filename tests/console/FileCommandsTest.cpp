@@ -357,6 +357,43 @@ TEST_F(FileCommandsTest, ThePatientEditorDecidesTheStatusLineAndTheCaption) {
     EXPECT_EQ(Caption(), "Bert");
 }
 
+TEST_F(FileCommandsTest, AnExamClosesTheCommandsThatChangePatientOrDatabaseAndNoOther) {
+    MakeDatabase(ProgramDirectory() + "class.dat", {"Anna"});
+    Patient examinee;
+    examinee.SetPatientName("Exam");
+    ScriptedRandom examDraws;
+    form.StartExam(examinee, examDraws);
+    const ConsoleControls& controls = Controls();
+    for (const ControlState* closed : {&controls.mnuEditPatients, &controls.mnuFileNew,
+                                       &controls.mnuFileOPen, &controls.mnuFileSaveAs}) {
+        EXPECT_FALSE(closed->Enabled) << closed->Caption;
+    }
+    for (const ControlState* open : {&controls.mnuFileExit, &controls.mnu1dBsteps,
+                                     &controls.mnuFrequenciesLinked, &controls.mnuOptionsAdvanced}) {
+        EXPECT_TRUE(open->Enabled) << open->Caption;
+    }
+
+    // A command reached all the same (a shortcut, a stale menu) asks nothing and changes nothing.
+    services.ChooseFile(ProgramDirectory(), "class.dat");
+    form.mnuFileNewClick();
+    form.mnuFileOPenClick();
+    form.mnuFileSaveAsClick();
+    EXPECT_TRUE(services.OpenDialogs().empty());
+    EXPECT_TRUE(services.SaveDialogs().empty());
+    EXPECT_EQ(form.DatabasePath(), DefaultDatabase());
+    EXPECT_EQ(Trimmed(form.CurrentPatient().GetPatientName()), "Exam");
+    form.mnu1dBstepsClick();
+    EXPECT_TRUE(controls.mnu1dBsteps.Checked) << "the level step is the trainee's to choose";
+
+    form.EndExam();
+    for (const ControlState* reopened : {&controls.mnuEditPatients, &controls.mnuFileNew,
+                                         &controls.mnuFileOPen, &controls.mnuFileSaveAs}) {
+        EXPECT_TRUE(reopened->Enabled) << reopened->Caption;
+    }
+    form.mnuFileOPenClick();
+    EXPECT_EQ(form.DatabasePath(), ProgramDirectory() + "class.dat");
+}
+
 TEST(FileDialogTest, OffersFilesOfTheExtensionFirstThenAllFiles) {
     const auto choices = FileTypeChoices("dat");
     EXPECT_EQ(choices[0].Caption, "dat files (*.dat)");
