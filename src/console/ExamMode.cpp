@@ -46,6 +46,8 @@ void AudiometerMainForm::EndExam() {
         }
         m_State.CurrentPatient.UseRandomSource(ProgramRandom());
         SetEnabled(ClosedDuringExam(m_State.Controls), true);
+        // The exam hid the status line; the patient that stays current decides again.
+        m_State.Controls.StatusLabel.Visible = m_State.CurrentPatient.GetShowStatus();
         m_State.Controls.Window.Caption = UnpaddedName(m_State.CurrentPatient);
         m_State.InExam = false;
     });

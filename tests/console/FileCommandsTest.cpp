@@ -361,9 +361,11 @@ TEST_F(FileCommandsTest, AnExamClosesTheCommandsThatChangePatientOrDatabaseAndNo
     MakeDatabase(ProgramDirectory() + "class.dat", {"Anna"});
     Patient examinee;
     examinee.SetPatientName("Exam");
+    examinee.SetShowStatus(true);
     ScriptedRandom examDraws;
     form.StartExam(examinee, examDraws);
     const ConsoleControls& controls = Controls();
+    EXPECT_FALSE(controls.StatusLabel.Visible);
     for (const ControlState* closed : {&controls.mnuEditPatients, &controls.mnuFileNew,
                                        &controls.mnuFileOPen, &controls.mnuFileSaveAs}) {
         EXPECT_FALSE(closed->Enabled) << closed->Caption;
@@ -390,6 +392,7 @@ TEST_F(FileCommandsTest, AnExamClosesTheCommandsThatChangePatientOrDatabaseAndNo
                                          &controls.mnuFileOPen, &controls.mnuFileSaveAs}) {
         EXPECT_TRUE(reopened->Enabled) << reopened->Caption;
     }
+    EXPECT_TRUE(controls.StatusLabel.Visible) << "the patient that stays current shows its status";
     form.mnuFileOPenClick();
     EXPECT_EQ(form.DatabasePath(), ProgramDirectory() + "class.dat");
 }
