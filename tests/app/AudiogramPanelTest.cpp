@@ -3,6 +3,7 @@
 // patient changes.
 #include "app/AudiogramPanel.h"
 #include "TestConsoleServices.h"
+#include "WindowLookup.h"
 #include "app/AudiogramChart.h"
 #include "app/AudiogramDock.h"
 #include "app/MainWindow.h"
@@ -34,15 +35,11 @@ class AudiogramPanelTest : public ::testing::Test {
 protected:
     AudiogramPanelTest() {
         window.Model().CurrentPatient().UseRandomSource(random);
-        window.show();
-        window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        ShowActive(window);
     }
 
     template <typename Widget = QWidget> Widget* Find(const QString& Name) {
-        auto* widget = window.findChild<Widget*>(Name);
-        EXPECT_NE(widget, nullptr) << Name.toStdString();
-        return widget;
+        return FindNamed<Widget>(window, Name);
     }
     AudiogramPanel& Panel() { return *Find<AudiogramPanel>("AudiogramPanel"); }
     void Click(const char* Button) {

@@ -1,6 +1,7 @@
 // The coach in the window: findings as they happen while practising, silence in an exam, the
 // procedure report in its window and in the PDF, and the guided Stenger test.
 #include "TestConsoleServices.h"
+#include "WindowLookup.h"
 #include "app/AudiogramExport.h"
 #include "app/AudiogramPanel.h"
 #include "app/CoachDock.h"
@@ -29,15 +30,11 @@ namespace {
 class CoachTest : public ::testing::Test {
 protected:
     CoachTest() {
-        window.show();
-        window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        ShowActive(window);
     }
 
     template <typename Widget = QWidget> Widget* Find(const QString& Name) {
-        auto* widget = window.findChild<Widget*>(Name);
-        EXPECT_NE(widget, nullptr) << Name.toStdString();
-        return widget;
+        return FindNamed<Widget>(window, Name);
     }
     void Trigger(const char* Action) { Find<QAction>(Action)->trigger(); }
     void Present(double Held, double Pause) {

@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 #include "ModalDialogs.h"
 #include "TestConsoleServices.h"
+#include "WindowLookup.h"
 #include "app/AboutDialog.h"
 #include "app/ControlBinder.h"
 #include "app/TextContrast.h"
@@ -33,9 +34,7 @@ protected:
     MainWindowTest() { window.Model().CurrentPatient().UseRandomSource(random); }
 
     template <typename Widget = QWidget> Widget* Find(const QString& Name) {
-        auto* widget = window.findChild<Widget*>(Name);
-        EXPECT_NE(widget, nullptr) << Name.toStdString();
-        return widget;
+        return FindNamed<Widget>(window, Name);
     }
     QColor Light(const char* Name) { return Find<QLabel>(Name)->palette().color(QPalette::Window); }
     QColor WindowBackground() const {

@@ -3,6 +3,7 @@
 // review of the running session, the log exported, the log dock, and the review's staircase drawn
 // with masking.
 #include "TestConsoleServices.h"
+#include "WindowLookup.h"
 #include "app/AudiogramPanel.h"
 #include "app/ExamDialog.h"
 #include "app/LogTable.h"
@@ -54,15 +55,11 @@ protected:
         examinee.SetProtected(true);
         examinee.SetShowStatus(true);
         examinee.AddPatientToFile(services.DatabaseFile());
-        window.show();
-        window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        ShowActive(window);
     }
 
     template <typename Widget = QWidget> Widget* Find(const QString& Name) {
-        auto* widget = window.findChild<Widget*>(Name);
-        EXPECT_NE(widget, nullptr) << Name.toStdString();
-        return widget;
+        return FindNamed<Widget>(window, Name);
     }
     void Trigger(const char* Action) { Find<QAction>(Action)->trigger(); }
     void Click(const char* Button) {
