@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -19,6 +20,11 @@ struct RuleCase {
     Rule About;
     std::vector<Rule> Found;
 };
+
+// Test listings name a case, not its bytes.
+void PrintTo(const RuleCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
 
 // Both ears at 1000 Hz, the better (left) first, 10 dB apart.
 void BothEars(Logbook& Book) {

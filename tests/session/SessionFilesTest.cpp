@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 #include <sstream>
 
 namespace {
@@ -67,6 +68,11 @@ struct Fault {
     std::function<std::string(const std::string&)> Spoil;
     const char* Message; // part of the message the reader gives
 };
+
+// Test listings name a fault, not its bytes.
+void PrintTo(const Fault& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
 
 const Fault Faults[] = {
     {"cut in half", [](const std::string& T) { return T.substr(0, T.size() / 2); },
