@@ -1,4 +1,5 @@
 #include "ConsoleTest.h"
+#include "ConsoleWorkout.h"
 
 #include <functional>
 #include <variant>
@@ -212,7 +213,7 @@ TEST(ObserverSequenceTest, WatchingTheConsoleChangesNoDecisionAndNoDraw) {
     RecordingObserver observer;
     watched.SetObserver(&observer);
 
-    const std::vector<std::function<void(AudiometerMainForm&)>> script = {
+    const ConsoleScript script = {
         [](AudiometerMainForm& f) { f.chkCh2ContinuousClick(true); },
         [](AudiometerMainForm& f) { f.UpDown2Click(SpinDirection::Up); },
         [](AudiometerMainForm& f) { f.UpDown1Click(SpinDirection::Down); },
@@ -222,17 +223,7 @@ TEST(ObserverSequenceTest, WatchingTheConsoleChangesNoDecisionAndNoDraw) {
     };
     for (std::size_t step = 0; step < 60; ++step) {
         for (AudiometerMainForm* form : {&watched, &plain}) {
-            if (step % 10 == 0) {
-                script[step / 10](*form);
-            }
-            form->UpDown1Click(step % 3 == 0 ? SpinDirection::Up : SpinDirection::Down);
-            if (step % 4 == 3 && form->Controls().cmdMaskerPresent.Enabled) {
-                form->cmdMaskerPresentMouseDown();
-                form->cmdMaskerPresentMouseUp();
-            } else {
-                form->cmdSignalPresentMouseDown();
-                form->cmdSignalPresentMouseUp();
-            }
+            WorkOutStep(*form, script, step);
         }
         services.Advance(0.8);
         ASSERT_EQ(watched.Controls(), plain.Controls()) << step;

@@ -1,5 +1,6 @@
 #include "session/SessionLog.h"
 #include "console/ConsoleTest.h"
+#include "console/ConsoleWorkout.h"
 #include "session/ObserverFanOut.h"
 
 #include <cmath>
@@ -195,7 +196,7 @@ TEST(SessionLogSequence, LoggingChangesNoDecisionOfADefaultRun) {
     SessionLog log{services.Now()};
     logged.SetObserver(&log);
 
-    const std::vector<std::function<void(AudiometerMainForm&)>> script = {
+    const ConsoleScript script = {
         [](AudiometerMainForm& f) { f.chkCh2ContinuousClick(true); },
         [](AudiometerMainForm& f) { f.UpDown2Click(SpinDirection::Up); },
         [](AudiometerMainForm& f) { f.optCh2SourceClick(ToneSource); },
@@ -205,17 +206,7 @@ TEST(SessionLogSequence, LoggingChangesNoDecisionOfADefaultRun) {
     std::vector<float> probabilities;
     for (std::size_t step = 0; step < 50; ++step) {
         for (AudiometerMainForm* form : {&logged, &plain}) {
-            if (step % 10 == 0) {
-                script[step / 10](*form);
-            }
-            form->UpDown1Click(step % 3 == 0 ? SpinDirection::Up : SpinDirection::Down);
-            if (step % 4 == 3 && form->Controls().cmdMaskerPresent.Enabled) {
-                form->cmdMaskerPresentMouseDown();
-                form->cmdMaskerPresentMouseUp();
-            } else {
-                form->cmdSignalPresentMouseDown();
-                form->cmdSignalPresentMouseUp();
-            }
+            WorkOutStep(*form, script, step);
         }
         probabilities.push_back(plain.Variables().ResponseProbability);
         services.Advance(0.8);
