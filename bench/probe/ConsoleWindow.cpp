@@ -2,6 +2,7 @@
 // The benchmark points XDG_DATA_HOME at a scratch directory for the default database.
 #include "FirstFrame.h"
 #include "app/ApplicationIcon.h"
+#include "app/ApplicationStyle.h"
 #include "app/MainWindow.h"
 #include "app/QtConsoleServices.h"
 #include "app/QtUserInterface.h"
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName(QString(modCommon::ApplicationTitle));
     QApplication app(argc, argv);
     FirstFrame firstFrame;
+    InstallApplicationStyle();
     QApplication::setWindowIcon(ProgramIcon());
     QtUserInterface messageBoxes;
     modCommon::SetUserInterface(&messageBoxes);

@@ -3,6 +3,7 @@
 // the console, which has loaded the system's fonts already, so they are loaded before the clock
 // starts.
 #include "FirstFrame.h"
+#include "app/ApplicationStyle.h"
 #include "app/PatientEditorDialog.h"
 #include "app/QtUserInterface.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     QApplication app(argc, argv);
+    InstallApplicationStyle();
     QtUserInterface messageBoxes;
     modCommon::SetUserInterface(&messageBoxes);
     Patient current;

@@ -21,7 +21,8 @@
 namespace {
 
 // Ears are coloured by the audiological convention, right red and left blue, as an accent
-// beside the caption that names them.
+// beside the caption that names them. The window keeps to one face of one font family, its sizes
+// aside: each further face is another font file to find and load before the first frame.
 const QColor LeftEarColour(0x1a, 0x4f, 0xb5);
 const QColor RightEarColour(0xc0, 0x28, 0x2d);
 
@@ -30,9 +31,6 @@ void MarkEar(QRadioButton& Option, const QColor& Colour) {
     palette.setColor(QPalette::WindowText, Colour);
     palette.setColor(QPalette::ButtonText, Colour);
     Option.setPalette(palette);
-    QFont font = Option.font();
-    font.setBold(true);
-    Option.setFont(font);
 }
 
 OptionArray MakeOptions(const char* Name, std::initializer_list<const char*> Captions,
@@ -191,7 +189,6 @@ ConsoleView::ConsoleView(QMainWindow& Window) {
     ResponsePresentLabel->setMinimumSize(130, 90);
     QFont responseFont = ResponsePresentLabel->font();
     responseFont.setPointSize(responseFont.pointSize() + 4);
-    responseFont.setBold(true);
     ResponsePresentLabel->setFont(responseFont);
     (new QVBoxLayout(ResponseFrame))->addWidget(ResponsePresentLabel);
 

@@ -1,6 +1,5 @@
 #include "app/Dial.h"
 
-#include <QFontDatabase>
 #include <QLabel>
 
 QLabel* MakeDial(const char* Name, const char* Text, const char* ToolTip, Qt::Alignment Alignment,
@@ -8,13 +7,10 @@ QLabel* MakeDial(const char* Name, const char* Text, const char* ToolTip, Qt::Al
     auto* dial = new QLabel(Text, Parent);
     dial->setObjectName(Name);
     dial->setToolTip(ToolTip);
-    // One font for every dial: finding a font is slow, a shared one is found once.
-    static const QFont font = [] {
-        QFont digits = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        digits.setPointSize(26);
-        digits.setBold(true);
-        return digits;
-    }();
+    // The window's own font, large: its digits share one width, so a dial's value does not
+    // shift as it changes, and no further font file is loaded for the dials.
+    QFont font = Parent->font();
+    font.setPointSize(26);
     dial->setFont(font);
     dial->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     dial->setLineWidth(2);

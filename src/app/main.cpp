@@ -1,4 +1,5 @@
 #include "app/ApplicationIcon.h"
+#include "app/ApplicationStyle.h"
 #include "app/CommandLine.h"
 #include "app/DisplayCheck.h"
 #include "app/MainWindow.h"
@@ -27,6 +28,7 @@ int main(int argc, char* argv[]) {
     qInstallMessageHandler(DisplayCheck::EndOnPlatformFailure);
     QApplication app(argc, argv);
     qInstallMessageHandler(nullptr);
+    InstallApplicationStyle();
     const std::optional<CommandLine::Options> options =
         CommandLine::Parse(QApplication::arguments());
     if (!options) {

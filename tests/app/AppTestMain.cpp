@@ -1,5 +1,7 @@
 // The windows' tests run inside one QApplication on the offscreen platform, with settings kept in
 // a directory of their own.
+#include "app/ApplicationStyle.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -13,6 +15,7 @@ int main(int argc, char* argv[]) {
     qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName("Orvik");
+    InstallApplicationStyle();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
