@@ -52,6 +52,20 @@ public:
         Painter->restore();
     }
 
+    QPixmap pixmap(const QSize& Size, QIcon::Mode Mode, QIcon::State State) override {
+        return scaledPixmap(Size, Mode, State, 1.0);
+    }
+
+    QPixmap scaledPixmap(const QSize& Size, QIcon::Mode Mode, QIcon::State State,
+                         qreal Scale) override {
+        QPixmap drawn(Size * Scale);
+        drawn.fill(Qt::transparent);
+        drawn.setDevicePixelRatio(Scale);
+        QPainter painter(&drawn);
+        paint(&painter, QRect(QPoint(), Size), Mode, State);
+        return drawn;
+    }
+
     QIconEngine* clone() const override { return new GlyphIconEngine(*this); }
 
 private:

@@ -1,11 +1,10 @@
 #include "app/MaskingTable.h"
 
 #include "app/AudiogramSymbols.h"
-#include "patient/modSim.h"
 
-#include <QHeaderView>
-
-#include <array>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace {
 
@@ -16,72 +15,127 @@ struct Row {
 };
 
 // Right ear first, as on the chart's legend.
-constexpr std::array<Row, 4> Rows{{{1, Conduction::Air, "Right air"},
-                                   {1, Conduction::Bone, "Right bone"},
-                                   {0, Conduction::Air, "Left air"},
-                                   {0, Conduction::Bone, "Left bone"}}};
+constexpr std::array<Row, MaskingTable::RowCount> Rows{{{1, Conduction::Air, "Right air"},
+                                                        {1, Conduction::Bone, "Right bone"},
+                                                        {0, Conduction::Air, "Left air"},
+                                                        {0, Conduction::Bone, "Left bone"}}};
 
-QString FrequencyCaption(std::int16_t Frequency) {
-    return Frequency >= 1000 ? QString("%1k").arg(Frequency / 1000.0) : QString::number(Frequency);
+QString FrequencyCaption(int Column) {
+    const std::int16_t frequency = modSim::IndexToFrequency(static_cast<std::int16_t>(Column));
+    return frequency >= 1000 ? QString("%1k").arg(frequency / 1000.0) : QString::number(frequency);
 }
+
+constexpr int CellPadding = 4;
 
 } // namespace
 
-MaskingTable::MaskingTable(QWidget* Parent) : QTableWidget(Rows.size(), modSim::GridSize, Parent) {
+MaskingTable::MaskingTable(QWidget* Parent) : QWidget(Parent) {
     setObjectName("AudiogramMaskingTable");
     setToolTip("Masking noise level (dB HL) on the other ear for each masked point");
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setFocusPolicy(Qt::NoFocus);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    horizontalHeader()->setMinimumSectionSize(fontMetrics().horizontalAdvance("120") + 8);
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    horizontalHeader()->setFixedHeight(fontMetrics().height() + 6);
-    QStringList rowCaptions;
-    for (const Row& row : Rows) {
-        rowCaptions << row.Caption;
-    }
-    setVerticalHeaderLabels(rowCaptions);
-    QStringList columnCaptions;
-    for (std::int16_t index = 0; index < modSim::GridSize; ++index) {
-        columnCaptions << FrequencyCaption(modSim::IndexToFrequency(index));
-    }
-    setHorizontalHeaderLabels(columnCaptions);
-    for (int row = 0; row < rowCount(); ++row) {
-        verticalHeaderItem(row)->setForeground(AudiogramSymbols::EarColour(Rows[row].Ear));
-        for (int column = 0; column < columnCount(); ++column) {
-            auto* cell = new QTableWidgetItem;
-            cell->setTextAlignment(Qt::AlignCenter);
-            setItem(row, column, cell);
-        }
-    }
+    setAccessibleName("Masking levels");
+    setAccessibleDescription("No masked points");
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
 void MaskingTable::Show(const TraineeAudiogram& Audiogram) {
-    for (int row = 0; row < rowCount(); ++row) {
-        for (int column = 0; column < columnCount(); ++column) {
+    QStringList masked;
+    for (int row = 0; row < RowCount; ++row) {
+        for (int column = 0; column < ColumnCount; ++column) {
             const PointPlace place{Rows[row].Ear, Rows[row].Kind,
                                    modSim::IndexToFrequency(static_cast<std::int16_t>(column))};
             const AudiogramPoint* point = Audiogram.Find(place);
-            item(row, column)
-                ->setText(point && point->Masking ? QString::number(point->Masking->Level)
-                                                  : QString());
+            QString& cell = m_Cells[row][column];
+            cell = point && point->Masking ? QString::number(point->Masking->Level) : QString();
+            if (!cell.isEmpty()) {
+                masked << QString("%1 at %2 Hz: %3 dB")
+                              .arg(Rows[row].Caption)
+                              .arg(place.Frequency)
+                              .arg(cell);
+            }
         }
     }
+    setAccessibleDescription(masked.isEmpty() ? QString("No masked points") : masked.join("; "));
+    update();
+}
+
+QString MaskingTable::Cell(int Row, int Column) const {
+    return m_Cells.at(Row).at(Column);
+}
+
+MaskingTable::Geometry MaskingTable::Measure() const {
+    const QFontMetrics metrics = fontMetrics();
+    int headerWidth = 0;
+    for (const Row& row : Rows) {
+        headerWidth = std::max(headerWidth, metrics.horizontalAdvance(row.Caption));
+    }
+    const int rowHeight = metrics.height() + 2 * CellPadding - 2;
+    return {headerWidth + 2 * CellPadding, rowHeight, rowHeight};
+}
+
+QRect MaskingTable::CellRect(const Geometry& Sizes, int Row, int Column) const {
+    // Frequency columns share what the row captions leave, the last taking the remainder.
+    const int columnsWidth = width() - Sizes.HeaderWidth;
+    const int left = Sizes.HeaderWidth + columnsWidth * Column / ColumnCount;
+    const int right = Sizes.HeaderWidth + columnsWidth * (Column + 1) / ColumnCount;
+    const int top = Sizes.HeaderHeight + Sizes.RowHeight * Row;
+    return Column < 0 ? QRect(0, top, Sizes.HeaderWidth, Sizes.RowHeight)
+                      : QRect(left, Row < 0 ? 0 : top, right - left,
+                              Row < 0 ? Sizes.HeaderHeight : Sizes.RowHeight);
 }
 
 QSize MaskingTable::sizeHint() const {
-    const int height = horizontalHeader()->sizeHint().height() +
-                       verticalHeader()->defaultSectionSize() * rowCount() + 2 * frameWidth();
-    const int width = verticalHeader()->sizeHint().width() +
-                      horizontalHeader()->minimumSectionSize() * columnCount() + 2 * frameWidth();
-    return {width, height};
+    const Geometry sizes = Measure();
+    const int columnWidth = fontMetrics().horizontalAdvance("120") + 2 * CellPadding;
+    return {sizes.HeaderWidth + columnWidth * ColumnCount + 1,
+            sizes.HeaderHeight + sizes.RowHeight * RowCount + 1};
 }
 
 QSize MaskingTable::minimumSizeHint() const {
     return sizeHint();
+}
+
+void MaskingTable::paintEvent(QPaintEvent*) {
+    const Geometry sizes = Measure();
+    QPainter painter(this);
+    const QPalette& colours = palette();
+    QStyleOption option;
+    option.initFrom(this);
+    const QColor grid = QColor::fromRgba(
+        static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    const QRect table(0, 0, width(), sizes.HeaderHeight + sizes.RowHeight * RowCount);
+
+    // Captions on the button colour, cells on the base colour, as item views draw them.
+    painter.fillRect(table, colours.button());
+    painter.fillRect(QRect(sizes.HeaderWidth, sizes.HeaderHeight, width() - sizes.HeaderWidth,
+                           sizes.RowHeight * RowCount),
+                     colours.base());
+    painter.setPen(grid);
+    for (int column = -1; column < ColumnCount; ++column) {
+        const QRect header = CellRect(sizes, -1, column);
+        painter.drawLine(header.topRight(), QPoint(header.right(), table.bottom()));
+    }
+    for (int row = -1; row < RowCount; ++row) {
+        const QRect caption = CellRect(sizes, row, -1);
+        painter.drawLine(QPoint(0, caption.bottom()), QPoint(table.right(), caption.bottom()));
+    }
+    painter.drawRect(table.adjusted(0, 0, -1, -1));
+
+    painter.setPen(colours.color(QPalette::ButtonText));
+    for (int column = 0; column < ColumnCount; ++column) {
+        painter.drawText(CellRect(sizes, -1, column), Qt::AlignCenter, FrequencyCaption(column));
+    }
+    for (int row = 0; row < RowCount; ++row) {
+        painter.setPen(AudiogramSymbols::EarColour(Rows[row].Ear));
+        painter.drawText(CellRect(sizes, row, -1).adjusted(CellPadding, 0, 0, 0),
+                         Qt::AlignLeft | Qt::AlignVCenter, Rows[row].Caption);
+    }
+    painter.setPen(colours.color(QPalette::Text));
+    for (int row = 0; row < RowCount; ++row) {
+        for (int column = 0; column < ColumnCount; ++column) {
+            if (!m_Cells[row][column].isEmpty()) {
+                painter.drawText(CellRect(sizes, row, column), Qt::AlignCenter,
+                                 m_Cells[row][column]);
+            }
+        }
+    }
 }

@@ -1,18 +1,43 @@
 #pragma once
 
 #include "audiogram/TraineeAudiogram.h"
+#include "patient/modSim.h"
 
-#include <QTableWidget>
+#include <QString>
+#include <QWidget>
+
+#include <array>
 
 // The masking levels under the chart, as audiologists tabulate them: a row per ear and conduction,
-// a column per grid frequency, the noise level on the other ear where a point was masked.
-class MaskingTable final : public QTableWidget {
+// a column per grid frequency, the noise level on the other ear where a point was masked. It is
+// painted as one widget: an item view costs the window's start more than the rest of its dock.
+class MaskingTable final : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int RowCount = 4;
+    static constexpr int ColumnCount = modSim::GridSize;
+
     explicit MaskingTable(QWidget* Parent = nullptr);
 
     void Show(const TraineeAudiogram& Audiogram);
 
+    // The text shown in a cell: the masking level, or empty.
+    QString Cell(int Row, int Column) const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
+
+private:
+    struct Geometry {
+        int HeaderWidth;  // the row captions' column
+        int HeaderHeight; // the frequency captions' row
+        int RowHeight;
+    };
+    Geometry Measure() const;
+    QRect CellRect(const Geometry& Sizes, int Row, int Column) const;
+
+    std::array<std::array<QString, ColumnCount>, RowCount> m_Cells;
 };

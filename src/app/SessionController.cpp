@@ -49,8 +49,7 @@ SessionController::SessionController(QMainWindow& Window, const ConsoleView& Vie
     : m_Window(Window), m_View(View), m_Console(Console), m_Services(Services), m_Panel(Panel),
       m_Directory(
           QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString()),
-      m_LogDock(new QDockWidget("Log", &Window)),
-      m_LogTable(new LogTable(LogTable::Audience::Trainee, m_LogDock)) {
+      m_LogDock(new QDockWidget("Log", &Window)) {
     if (m_Directory.empty() || !QDir(QString::fromStdString(m_Directory)).exists()) {
         m_Directory = QDir::homePath().toStdString();
     }
@@ -65,8 +64,6 @@ SessionController::SessionController(QMainWindow& Window, const ConsoleView& Vie
             });
 
     m_LogDock->setObjectName("LogDock");
-    m_LogTable->setObjectName("LogTable");
-    m_LogDock->setWidget(m_LogTable);
     m_Window.addDockWidget(Qt::BottomDockWidgetArea, m_LogDock);
     m_LogDock->hide();
     connect(m_LogDock, &QDockWidget::visibilityChanged, this, [this] { ShowLog(); });
@@ -123,9 +120,17 @@ void SessionController::NewLog() {
 }
 
 void SessionController::ShowLog() {
-    if (m_LogDock->isVisible()) {
-        m_LogTable->Show(m_Log->Entries());
+    if (!m_LogDock->isVisible()) {
+        return;
     }
+    // The table is made when the log is first shown: most runs never show it, and an item view
+    // is the dearest widget a window starts with.
+    if (m_LogTable == nullptr) {
+        m_LogTable = new LogTable(LogTable::Audience::Trainee, m_LogDock);
+        m_LogTable->setObjectName("LogTable");
+        m_LogDock->setWidget(m_LogTable);
+    }
+    m_LogTable->Show(m_Log->Entries());
 }
 
 void SessionController::UpdateCommands() {

@@ -82,7 +82,7 @@ private:
     std::string m_Directory; // where the last session file went
 
     QDockWidget* m_LogDock;
-    LogTable* m_LogTable;
+    LogTable* m_LogTable = nullptr;
     QAction* m_OpenSession = nullptr;
     QAction* m_StartExam = nullptr;
     QAction* m_HandIn = nullptr;

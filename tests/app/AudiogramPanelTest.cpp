@@ -7,6 +7,7 @@
 #include "app/AudiogramChart.h"
 #include "app/AudiogramDock.h"
 #include "app/MainWindow.h"
+#include "app/MaskingTable.h"
 #include "app/TraineeMarks.h"
 #include "audiogram/AudiogramCsv.h"
 #include "support/ScriptedRandom.h"
@@ -106,8 +107,9 @@ TEST_F(AudiogramPanelTest, ThreePointsStoredThroughTheButtonsAreOnTheChart) {
     expect(marks[2], 1, Path::Bone, 2000, 70, false, true);
     const AudiogramPoint& masked = Panel().Audiogram().Points()[1];
     EXPECT_EQ(masked.Masking, (NoiseMasking{60, Expected::Transducer::Earphone, 0}));
-    EXPECT_EQ(Find<QTableWidget>("AudiogramMaskingTable")->item(0, 3)->text(), "60")
-        << "right air, 2000 Hz";
+    const auto* table = Find<MaskingTable>("AudiogramMaskingTable");
+    EXPECT_EQ(table->Cell(0, 3), "60") << "right air, 2000 Hz";
+    EXPECT_EQ(table->accessibleDescription(), "Right air at 2000 Hz: 60 dB");
     EXPECT_TRUE(Find<QAbstractButton>("cmdAudiogramStore")->toolTip().contains("Ctrl+T"));
     EXPECT_TRUE(
         Find<QAbstractButton>("cmdAudiogramNoResponse")->toolTip().contains("Ctrl+Shift+T"));
