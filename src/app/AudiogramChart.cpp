@@ -154,7 +154,6 @@ QSize AudiogramChart::minimumSizeHint() const {
 void AudiogramChart::paintEvent(QPaintEvent*) {
     const Geometry g = Layout();
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     const QColor ink = isEnabled() ? palette().color(QPalette::WindowText)
                                    : palette().color(QPalette::Disabled, QPalette::WindowText);
     const QFontMetricsF metrics(font());
@@ -194,6 +193,9 @@ void AudiogramChart::paintEvent(QPaintEvent*) {
     painter.drawText(QRectF(-g.Plot.height() / 2, 0, g.Plot.height(), line), Qt::AlignCenter,
                      "Hearing level (dB HL)");
     painter.restore();
+    // The grid's straight lines are drawn sharp, and at a fraction of the cost; the curves and
+    // symbols are smoothed.
+    painter.setRenderHint(QPainter::Antialiasing);
 
     // Lines first, so that the symbols stand on top of them.
     using SeriesKey = std::tuple<std::int16_t, AudiogramMark::Conduction, bool>;

@@ -19,7 +19,7 @@ QLabel* MakeDial(const char* Name, const char* Text, const char* ToolTip, Qt::Al
     dial->setAutoFillBackground(true);
     dial->setBackgroundRole(QPalette::Base);
     // Room for the widest value ("12000", "-10") without the dial changing size.
-    dial->setMinimumWidth(QFontMetrics(font).horizontalAdvance(QStringLiteral("000000")) + 12);
+    dial->setMinimumWidth(QFontMetrics(font).horizontalAdvance(QStringLiteral("00000")) + 24);
     return dial;
 }
 
