@@ -46,15 +46,19 @@ QMenu& MenuNamed(QMainWindow& Window, const QString& Name, const QString& Captio
 CoachDock::CoachDock(QMainWindow& Window, AudiometerMainForm& Console, SessionController& Sessions,
                      AudiogramPanel& Audiogram)
     : QDockWidget("Coach", &Window), m_Console(Console), m_Sessions(Sessions),
-      m_Audiogram(Audiogram), m_Panel(new CoachPanel(this)) {
+      m_Audiogram(Audiogram) {
     setObjectName("CoachDock");
-    setWidget(m_Panel);
     setAllowedAreas(Qt::AllDockWidgetAreas);
     // Under the console and the audiogram, where a line of advice takes the least from either.
     Window.addDockWidget(Qt::BottomDockWidgetArea, this);
     AddMenus(Window);
     connect(&Audiogram, &AudiogramPanel::audiogramChanged, this, &CoachDock::Update);
     connect(&Audiogram, &AudiogramPanel::checked, this, &CoachDock::Update);
+    connect(this, &QDockWidget::visibilityChanged, this, [this](bool Visible) {
+        if (Visible) {
+            ShowPanel();
+        }
+    });
     setVisible(Settings().value(ShownKey, false).toBool());
     Update();
 }
@@ -103,17 +107,34 @@ void CoachDock::Update() {
         return;
     }
     m_ShowReport->setEnabled(!now.Exam);
-    if (now.Exam) {
-        m_Panel->ShowSilent();
-        if (m_Report) {
-            m_Report->close();
-        }
-    } else {
-        m_Panel->ShowFindings(ProcedureCoach::Findings(log, m_Audiogram.Audiogram()), log);
+    if (now.Exam && m_Report) {
+        m_Report->close();
     }
     m_Judged = std::move(now);
+    FillPanel();
     if (m_Report) {
         m_Report->ShowHtml(ReportHtml());
+    }
+}
+
+void CoachDock::ShowPanel() {
+    // The panel is made when the coach is first shown: most runs never show it.
+    if (m_Panel == nullptr) {
+        m_Panel = new CoachPanel(this);
+        setWidget(m_Panel);
+        FillPanel();
+    }
+}
+
+void CoachDock::FillPanel() {
+    if (m_Panel == nullptr || !m_Judged) {
+        return;
+    }
+    if (m_Judged->Exam) {
+        m_Panel->ShowSilent();
+    } else {
+        const std::vector<LogEntry>& log = m_Sessions.Log().Entries();
+        m_Panel->ShowFindings(ProcedureCoach::Findings(log, m_Audiogram.Audiogram()), log);
     }
 }
 

@@ -26,7 +26,6 @@ public:
     CoachDock(QMainWindow& Window, AudiometerMainForm& Console, SessionController& Sessions,
               AudiogramPanel& Audiogram);
 
-    CoachPanel& Panel() { return *m_Panel; }
     // The open dialogs, or nullptr.
     StengerDialog* Stenger() const;
     ProcedureReportDialog* Report() const;
@@ -53,11 +52,13 @@ protected:
 private:
     static void RememberShown(bool Shown);
     void AddMenus(QMainWindow& Window);
+    void ShowPanel();
+    void FillPanel();
 
     AudiometerMainForm& m_Console;
     SessionController& m_Sessions;
     AudiogramPanel& m_Audiogram;
-    CoachPanel* m_Panel;
+    CoachPanel* m_Panel = nullptr;
     QPointer<ProcedureReportDialog> m_Report;
     QPointer<StengerDialog> m_Stenger;
     QAction* m_ShowReport = nullptr;

@@ -100,6 +100,16 @@ TEST_F(CoachTest, ThePanelShowsBothProcedureErrorsNewestFirst) {
     SaveSnapshot(window, "coach-window");
 }
 
+TEST_F(CoachTest, ErrorsMadeWhileTheCoachWasHiddenShowWhenItIsShown) {
+    if (Dock().isVisible()) { // as an earlier test left it
+        Trigger("mnuViewCoach");
+    }
+    TwoProcedureErrors();
+    Trigger("mnuViewCoach");
+    ASSERT_TRUE(Dock().isVisible());
+    EXPECT_EQ(Findings().size(), 2);
+}
+
 TEST_F(CoachTest, TheReportCountsTheRulesAndGoesIntoThePdf) {
     TwoProcedureErrors();
     Trigger("mnuViewProcedureReport");
