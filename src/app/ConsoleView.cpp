@@ -106,16 +106,14 @@ QMenu* MakeMenu(QMainWindow& Window, const char* Name, const char* Caption) {
 }
 
 // A dial with its spinner beside it and its caption above.
-QWidget* MakeDialGroup(QLabel* Caption, QLabel* Dial, UpDownSpinner* Spinner, QWidget* Parent) {
-    auto* group = MakeBorderlessFrame("", Parent);
-    auto* layout = new QGridLayout(group);
-    layout->setContentsMargins(0, 0, 0, 0);
+QLayout* MakeDialGroup(QLabel* Caption, QLabel* Dial, UpDownSpinner* Spinner) {
+    auto* layout = new QGridLayout;
     layout->setHorizontalSpacing(4);
     layout->addWidget(Caption, 0, 0, 1, 2);
     layout->addWidget(Dial, 1, 0);
     layout->addWidget(Spinner, 1, 1);
     layout->setColumnStretch(0, 1);
-    return group;
+    return layout;
 }
 
 UpDownSpinner* MakeSpinner(const char* Name, QWidget* Parent) {
@@ -129,7 +127,7 @@ void LayOutFrequencyDial(QFrame* Frame, QLabel* Caption, QLabel* Dial, UpDownSpi
                          const OptionArray& Steps) {
     auto* layout = new QVBoxLayout(Frame);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(MakeDialGroup(Caption, Dial, Spinner, Frame));
+    layout->addLayout(MakeDialGroup(Caption, Dial, Spinner));
     AddOptions(layout, Steps);
 }
 
@@ -246,13 +244,10 @@ ConsoleView::ConsoleView(QMainWindow& Window) {
                                   std::initializer_list<QCheckBox*> Boxes, QLayout* PresentRow,
                                   QFrame* TopBar, QFrame* BottomBar) {
         auto* transducerFrame = new QGroupBox("Transducer", Frame);
-        auto* earFrame = MakeBorderlessFrame("", transducerFrame);
-        AddOptions(new QVBoxLayout(earFrame), Ears)->setContentsMargins(0, 0, 0, 0);
         auto* transducerLayout = new QHBoxLayout(transducerFrame);
-        auto* transducerColumn = AddOptions(new QVBoxLayout, Transducers);
-        transducerLayout->addLayout(transducerColumn);
+        transducerLayout->addLayout(AddOptions(new QVBoxLayout, Transducers));
         transducerLayout->addSpacing(12);
-        transducerLayout->addWidget(earFrame);
+        transducerLayout->addLayout(AddOptions(new QVBoxLayout, Ears));
         transducerLayout->addStretch(1);
 
         auto* sourceFrame = new QGroupBox("Source", Frame);
@@ -264,7 +259,7 @@ ConsoleView::ConsoleView(QMainWindow& Window) {
 
         auto* column = new QVBoxLayout(Frame);
         column->addLayout(selectors);
-        column->addWidget(MakeDialGroup(Caption, Level, Spinner, Frame));
+        column->addLayout(MakeDialGroup(Caption, Level, Spinner));
         for (QCheckBox* box : Boxes) {
             column->addWidget(box);
         }
