@@ -154,6 +154,11 @@ QSize AudiogramChart::minimumSizeHint() const {
 void AudiogramChart::paintEvent(QPaintEvent*) {
     const Geometry g = Layout();
     QPainter painter(this);
+    // The grid's straight lines are drawn sharp, and at a fraction of the cost, where device
+    // pixels are whole multiples of the chart's; at a fractional scale they are smoothed, or
+    // they would come out one and two pixels wide by turns.
+    const qreal scale = painter.device()->devicePixelRatioF();
+    painter.setRenderHint(QPainter::Antialiasing, scale != std::round(scale));
     const QColor ink = isEnabled() ? palette().color(QPalette::WindowText)
                                    : palette().color(QPalette::Disabled, QPalette::WindowText);
     const QFontMetricsF metrics(font());
@@ -193,8 +198,7 @@ void AudiogramChart::paintEvent(QPaintEvent*) {
     painter.drawText(QRectF(-g.Plot.height() / 2, 0, g.Plot.height(), line), Qt::AlignCenter,
                      "Hearing level (dB HL)");
     painter.restore();
-    // The grid's straight lines are drawn sharp, and at a fraction of the cost; the curves and
-    // symbols are smoothed.
+    // Curves and symbols are smoothed at every scale.
     painter.setRenderHint(QPainter::Antialiasing);
 
     // Lines first, so that the symbols stand on top of them.
