@@ -45,7 +45,8 @@ QMenu& MenuNamed(QMainWindow& Window, const QString& Name, const QString& Captio
 
 CoachDock::CoachDock(QMainWindow& Window, AudiometerMainForm& Console, SessionController& Sessions,
                      AudiogramPanel& Audiogram)
-    : QDockWidget("Coach", &Window), m_Console(Console), m_Sessions(Sessions),
+    : LazyDock("Coach", &Window, [this] { return MakePanel(); }), m_Console(Console),
+      m_Sessions(Sessions),
       m_Audiogram(Audiogram) {
     setObjectName("CoachDock");
     setAllowedAreas(Qt::AllDockWidgetAreas);
@@ -54,11 +55,6 @@ CoachDock::CoachDock(QMainWindow& Window, AudiometerMainForm& Console, SessionCo
     AddMenus(Window);
     connect(&Audiogram, &AudiogramPanel::audiogramChanged, this, &CoachDock::Update);
     connect(&Audiogram, &AudiogramPanel::checked, this, &CoachDock::Update);
-    connect(this, &QDockWidget::visibilityChanged, this, [this](bool Visible) {
-        if (Visible) {
-            ShowPanel();
-        }
-    });
     setVisible(Settings().value(ShownKey, false).toBool());
     Update();
 }
@@ -117,13 +113,10 @@ void CoachDock::Update() {
     }
 }
 
-void CoachDock::ShowPanel() {
-    // The panel is made when the coach is first shown: most runs never show it.
-    if (m_Panel == nullptr) {
-        m_Panel = new CoachPanel(this);
-        setWidget(m_Panel);
-        FillPanel();
-    }
+QWidget* CoachDock::MakePanel() {
+    m_Panel = new CoachPanel(this);
+    FillPanel();
+    return m_Panel;
 }
 
 void CoachDock::FillPanel() {

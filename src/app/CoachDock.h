@@ -3,7 +3,7 @@
 #include "audiogram/TraineeAudiogram.h"
 #include "session/LogEntry.h"
 
-#include <QDockWidget>
+#include "app/LazyDock.h"
 #include <QPointer>
 
 #include <optional>
@@ -20,7 +20,7 @@ class StengerDialog;
 // The procedure coach in the window: the "Coach" dock (hidden unless the user showed it in an
 // earlier run, View -> Coach) with the findings while practising, View -> Procedure report, and
 // Tools -> Stenger test... It reads the running session's log and the trainee's audiogram.
-class CoachDock final : public QDockWidget {
+class CoachDock final : public LazyDock {
     Q_OBJECT
 public:
     CoachDock(QMainWindow& Window, AudiometerMainForm& Console, SessionController& Sessions,
@@ -52,7 +52,7 @@ protected:
 private:
     static void RememberShown(bool Shown);
     void AddMenus(QMainWindow& Window);
-    void ShowPanel();
+    QWidget* MakePanel();
     void FillPanel();
 
     AudiometerMainForm& m_Console;

@@ -3,6 +3,7 @@
 #include "app/AudiogramPanel.h"
 #include "app/ConsoleView.h"
 #include "app/ExamDialog.h"
+#include "app/LazyDock.h"
 #include "app/LogTable.h"
 #include "app/QtConsoleServices.h"
 #include "app/ReviewWindow.h"
@@ -49,7 +50,11 @@ SessionController::SessionController(QMainWindow& Window, const ConsoleView& Vie
     : m_Window(Window), m_View(View), m_Console(Console), m_Services(Services), m_Panel(Panel),
       m_Directory(
           QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString()),
-      m_LogDock(new QDockWidget("Log", &Window)) {
+      m_LogDock(new LazyDock("Log", &Window, [this] {
+          m_LogTable = new LogTable(LogTable::Audience::Trainee, m_LogDock);
+          m_LogTable->setObjectName("LogTable");
+          return m_LogTable;
+      })) {
     if (m_Directory.empty() || !QDir(QString::fromStdString(m_Directory)).exists()) {
         m_Directory = QDir::homePath().toStdString();
     }
@@ -120,17 +125,9 @@ void SessionController::NewLog() {
 }
 
 void SessionController::ShowLog() {
-    if (!m_LogDock->isVisible()) {
-        return;
+    if (m_LogTable != nullptr && m_LogDock->isVisible()) {
+        m_LogTable->Show(m_Log->Entries());
     }
-    // The table is made when the log is first shown: most runs never show it, and an item view
-    // is the dearest widget a window starts with.
-    if (m_LogTable == nullptr) {
-        m_LogTable = new LogTable(LogTable::Audience::Trainee, m_LogDock);
-        m_LogTable->setObjectName("LogTable");
-        m_LogDock->setWidget(m_LogTable);
-    }
-    m_LogTable->Show(m_Log->Entries());
 }
 
 void SessionController::UpdateCommands() {

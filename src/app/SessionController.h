@@ -13,6 +13,7 @@
 
 class AudiogramPanel;
 class AudiometerMainForm;
+class LazyDock;
 class LogTable;
 class QAction;
 class QDockWidget;
@@ -81,7 +82,7 @@ private:
     std::unique_ptr<ExamRun> m_Exam;
     std::string m_Directory; // where the last session file went
 
-    QDockWidget* m_LogDock;
+    LazyDock* m_LogDock;
     LogTable* m_LogTable = nullptr;
     QAction* m_OpenSession = nullptr;
     QAction* m_StartExam = nullptr;
