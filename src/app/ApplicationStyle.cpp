@@ -160,4 +160,7 @@ private:
 
 void InstallApplicationStyle() {
     QApplication::setStyle(new ApplicationStyle);
+    QFont font = QApplication::font();
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    QApplication::setFont(font);
 }
