@@ -70,11 +70,33 @@ private:
         float Lower; // weight of the element at or below
     };
 
+    // The position modSim::FrequencyToPosition gives, with the segment found by comparing whole
+    // hertz: a grid frequency's position is its index exactly, since (f - lower) / (f - lower) is 1.
     static Point At(std::int16_t Frequency) {
-        const float x = modSim::FrequencyToPosition(Frequency);
+        const auto& grid = modSim::GridFrequencies;
+        if (Frequency <= grid.front()) {
+            return OnGrid(0);
+        }
+        if (Frequency >= grid.back()) {
+            return OnGrid(modSim::GridSize - 1);
+        }
+        std::int16_t upper = 1;
+        while (Frequency > grid[static_cast<std::size_t>(upper)]) {
+            ++upper;
+        }
+        const double high = grid[static_cast<std::size_t>(upper)];
+        if (Frequency == high) {
+            return OnGrid(upper);
+        }
+        const double low = grid[static_cast<std::size_t>(upper - 1)];
+        const auto x = static_cast<float>((Frequency - low) / (high - low) + (upper - 1.0));
         // The position is never negative, so truncation is its floor.
         const auto a = static_cast<std::int16_t>(x);
         return {{x, a}, x == a, x - a, (a + 1) - x};
+    }
+    static Point OnGrid(std::int16_t Index) {
+        const auto x = static_cast<float>(Index);
+        return {{x, Index}, true, 0.0f, 1.0f};
     }
 
     // The decision's frequencies are mostly one and the same.
@@ -87,7 +109,9 @@ private:
         if (P.OnGrid) {
             return Values[a];
         }
-        return RoundHalfEven(P.Upper * Values[a + 1] + P.Lower * Values[a]);
+        // The weights are at least 0 and add up to 1 within a float's rounding, so the weighted
+        // sum stays within half a dB of the range of its two 16-bit values.
+        return RoundHalfEvenInRange(P.Upper * Values[a + 1] + P.Lower * Values[a]);
     }
     // A slope is interpolated from the second grid point up, even at a grid frequency: an
     // infinite neighbour still takes part there.

@@ -32,21 +32,34 @@ inline std::int16_t CheckedInt16(int Value) {
 }
 
 inline std::int16_t Add(std::int16_t A, std::int16_t B) {
-    return CheckedInt16(static_cast<int>(A) + static_cast<int>(B));
+    std::int16_t sum;
+    if (__builtin_add_overflow(A, B, &sum)) {
+        throw std::overflow_error("16-bit level overflow");
+    }
+    return sum;
 }
 
 inline std::int16_t Subtract(std::int16_t A, std::int16_t B) {
-    return CheckedInt16(static_cast<int>(A) - static_cast<int>(B));
+    std::int16_t difference;
+    if (__builtin_sub_overflow(A, B, &difference)) {
+        throw std::overflow_error("16-bit level overflow");
+    }
+    return difference;
+}
+
+// RoundHalfEven of a value known to lie within the 16-bit range. Adding 1.5 x 2^52 leaves no
+// fraction bits, so the addition itself rounds half to even, the subtraction is exact, and no
+// library call is made.
+inline std::int16_t RoundHalfEvenInRange(double Value) {
+    constexpr double Shift = 0x1.8p52;
+    return static_cast<std::int16_t>((Value + Shift) - Shift);
 }
 
 // Nearest integer, an exact half going to the even neighbour (the default rounding mode).
 inline std::int16_t RoundHalfEven(double Value) {
-    // Inside the 16-bit range, adding 1.5 x 2^52 leaves no fraction bits, so the addition itself
-    // rounds half to even, the subtraction is exact, and no library call is made.
     if (Value >= std::numeric_limits<std::int16_t>::min() &&
         Value <= std::numeric_limits<std::int16_t>::max()) {
-        constexpr double Shift = 0x1.8p52;
-        return static_cast<std::int16_t>((Value + Shift) - Shift);
+        return RoundHalfEvenInRange(Value);
     }
     return CheckedInt16(std::nearbyint(Value));
 }

@@ -48,9 +48,4 @@ Tables::Tables()
     : m_Amplitudes(LevelSums::Amplitude), m_Powers(LevelSums::Power),
       m_SilenceSums(LevelSums::WithSilence) {}
 
-const Tables& Tables::Get() {
-    static const Tables tables;
-    return tables;
-}
-
 } // namespace LevelSums

@@ -112,7 +112,10 @@ private:
 // The tables a decision reads. Built on first use, so programs that never decide never pay for it.
 class Tables {
 public:
-    static const Tables& Get();
+    static const Tables& Get() {
+        static const Tables tables;
+        return tables;
+    }
 
     double Amplitude(std::int16_t Level) const {
         return m_Amplitudes.Holds(Level) ? m_Amplitudes[Level] : LevelSums::Amplitude(Level);

@@ -1,14 +1,6 @@
 #include "patient/modSim.h"
 
-#include <array>
-
 namespace modSim {
-namespace {
-
-constexpr std::array<std::int16_t, GridSize> GridFrequencies{250,  500,  1000, 2000,
-                                                             3000, 4000, 6000, 8000};
-
-} // namespace
 
 float FrequencyToPosition(std::int16_t Frequency) {
     const double f = Frequency;
