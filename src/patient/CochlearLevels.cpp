@@ -1,4 +1,5 @@
 // What reaches each cochlea, and the three threshold components of each ear.
+#include "patient/DecisionSteps.h"
 #include "patient/Int16Arithmetic.h"
 #include "patient/LevelSums.h"
 #include "patient/Patient.h"
@@ -67,38 +68,12 @@ CochlearLevels Patient::ComputeCochlearLevels(const StimulusState& Stimulus) con
     return levels;
 }
 
-std::int16_t Patient::CentralShift(std::int16_t Noise, std::int16_t AbsThresh,
-                                   std::int16_t RelCentMaskThresh, std::int16_t RelThreshMasker,
-                                   float Slope) {
-    const std::int16_t aboveOnset =
-        Subtract(Noise, Add(Add(AbsThresh, RelCentMaskThresh), RelThreshMasker));
-    const float shift = static_cast<float>(aboveOnset) * Slope;
-    return RoundHalfEven(shift);
-}
-
 MaskingComponents Patient::ComputeMaskingComponents(const StimulusState& Stimulus,
                                                     const CochlearLevels& Levels) const {
     // Every parameter is taken at the noise frequency, whether the noise sounds or not.
     const GridPoint f = PointOf(Stimulus.Noise.Frequency);
     return MaskingFrom(
         Levels, ReadMaskingParameters([f](const auto& Values) { return Interpolate(Values, f); }));
-}
-
-MaskingComponents Patient::MaskingFrom(const CochlearLevels& Levels, const MaskingParameters& P) {
-    // Central masking of one ear is driven by the noise at the other cochlea.
-    const std::int16_t shiftFromLeftNoise =
-        CentralShift(Levels.NoiseLeft, P.AbsLeft, P.RelCentLeft, P.RelLeft, P.SlopeLeft);
-    const std::int16_t shiftFromRightNoise =
-        CentralShift(Levels.NoiseRight, P.AbsRight, P.RelCentRight, P.RelRight, P.SlopeRight);
-
-    MaskingComponents components{};
-    components.QuietLeft = P.AbsLeft;
-    components.QuietRight = P.AbsRight;
-    components.PeripheralLeft = Subtract(Levels.NoiseLeft, Add(P.EffLeft, P.RelLeft));
-    components.PeripheralRight = Subtract(Levels.NoiseRight, Add(P.EffRight, P.RelRight));
-    components.CentralLeft = Add(shiftFromRightNoise, Add(Add(P.AbsLeft, P.EffLeft), P.RelLeft));
-    components.CentralRight = Add(shiftFromLeftNoise, Add(Add(P.AbsRight, P.EffRight), P.RelRight));
-    return components;
 }
 
 std::int16_t Patient::SumLevelsAmplitude(std::int16_t A, std::int16_t B) {

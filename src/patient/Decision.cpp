@@ -1,6 +1,7 @@
 // The response decision: thresholds, random jitter, non-organic loss and the psychometric
 // function of each ear.
 #include "patient/DecisionRules.h"
+#include "patient/DecisionSteps.h"
 #include "patient/Int16Arithmetic.h"
 #include "patient/Patient.h"
 
@@ -22,30 +23,6 @@ float Patient::EarProbabilityAt(GridPoint Point, bool Ascending, std::int16_t Ea
             ShiftedLevel(Interpolate(right ? m_RupDownDiff : m_LupDownDiff, Point), Ascending, X);
     }
     return PiecewiseProbability(W, shifted);
-}
-
-float Patient::DrawJitter() {
-    return static_cast<float>(m_Random->NextUniform() - 0.5);
-}
-
-Patient::EarLevels Patient::JitteredLevels(std::int16_t WidthLeft, std::int16_t LevelLeft,
-                                           std::int16_t ThresholdLeft, std::int16_t WidthRight,
-                                           std::int16_t LevelRight, std::int16_t ThresholdRight) {
-    EarLevels levels{};
-    const float r1 = DrawJitter();
-    levels.Left = WidthLeft * r1 + Subtract(LevelLeft, ThresholdLeft);
-    const float r2 = DrawJitter();
-    levels.Right = WidthRight * r2 + Subtract(LevelRight, ThresholdRight);
-    return levels;
-}
-
-const Patient::FrequencyArray<std::int16_t>& Patient::HeardSideLoss(const EarLevels& Levels,
-                                                                    bool AirConducted) {
-    m_SideHeard = SideOf(Levels.Left, Levels.Right);
-    if (m_SideHeard == 0) {
-        return AirConducted ? m_LearphoneNOHL : m_LboneNOHL;
-    }
-    return AirConducted ? m_RearphoneNOHL : m_RboneNOHL;
 }
 
 float Patient::CombinedProbability(GridPoint Point, bool Ascending, const EarLevels& Levels) const {

@@ -3,6 +3,7 @@
 // must give what PlainSignalResponse and PlainMaskerResponse give, bit for bit, with the same draws
 // and the same errors at the same step.
 #include "patient/DecisionRules.h"
+#include "patient/DecisionSteps.h"
 #include "patient/Int16Arithmetic.h"
 #include "patient/LevelSums.h"
 #include "patient/Patient.h"
@@ -71,7 +72,8 @@ private:
     };
 
     // The position modSim::FrequencyToPosition gives, with the segment found by comparing whole
-    // hertz: a grid frequency's position is its index exactly, since (f - lower) / (f - lower) is 1.
+    // hertz: a grid frequency's position is its index exactly, since (f - lower) / (f - lower)
+    // is 1.
     static Point At(std::int16_t Frequency) {
         const auto& grid = modSim::GridFrequencies;
         if (Frequency <= grid.front()) {

@@ -146,12 +146,13 @@ private:
                 Read(m_LrelCentMaskThresh), Read(m_RrelCentMaskThresh), Read(m_LcentMaskSlope),
                 Read(m_RcentMaskSlope)};
     }
-    static MaskingComponents MaskingFrom(const CochlearLevels& Levels,
-                                         const MaskingParameters& Parameters);
+    // The shared steps below are defined in line in DecisionSteps.h.
+    inline static MaskingComponents MaskingFrom(const CochlearLevels& Levels,
+                                                const MaskingParameters& Parameters);
     // Threshold shift of the opposite ear caused by noise at one cochlea.
-    static std::int16_t CentralShift(std::int16_t Noise, std::int16_t AbsThresh,
-                                     std::int16_t RelCentMaskThresh, std::int16_t RelThreshMasker,
-                                     float Slope);
+    inline static std::int16_t CentralShift(std::int16_t Noise, std::int16_t AbsThresh,
+                                            std::int16_t RelCentMaskThresh,
+                                            std::int16_t RelThreshMasker, float Slope);
 
     // Effective levels of the stimulus above each ear's threshold, in dB.
     struct EarLevels {
@@ -160,19 +161,20 @@ private:
     };
     // Adds each ear's random jitter, scaled by the ear's function width, to its margin over
     // threshold, left ear first.
-    EarLevels JitteredLevels(std::int16_t WidthLeft, std::int16_t LevelLeft,
-                             std::int16_t ThresholdLeft, std::int16_t WidthRight,
-                             std::int16_t LevelRight, std::int16_t ThresholdRight);
+    inline EarLevels JitteredLevels(std::int16_t WidthLeft, std::int16_t LevelLeft,
+                                    std::int16_t ThresholdLeft, std::int16_t WidthRight,
+                                    std::int16_t LevelRight, std::int16_t ThresholdRight);
     // Records the better side as heard and returns its non-organic loss, which the caller takes
     // off both ears.
-    const FrequencyArray<std::int16_t>& HeardSideLoss(const EarLevels& Levels, bool AirConducted);
+    inline const FrequencyArray<std::int16_t>& HeardSideLoss(const EarLevels& Levels,
+                                                             bool AirConducted);
     static void TakeOff(EarLevels& Levels, std::int16_t Loss) {
         Levels.Left = Levels.Left - Loss;
         Levels.Right = Levels.Right - Loss;
     }
     float CombinedProbability(GridPoint Point, bool Ascending, const EarLevels& Levels) const;
     float EarProbabilityAt(GridPoint Point, bool Ascending, std::int16_t Ear, float X) const;
-    float DrawJitter();
+    inline float DrawJitter();
 
     // The decisions of GetSignalResponse and GetMaskerResponse.
     class FastDecision;
