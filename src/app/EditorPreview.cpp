@@ -26,6 +26,10 @@ EditorPreview::EditorPreview(QTabWidget& Tabs, const frmPatient& Model)
     m_Tabs.setTabVisible(m_Index, false);
 }
 
+QWidget* EditorPreview::LastControl() const {
+    return m_Page->LastControl();
+}
+
 void EditorPreview::Refresh() {
     m_Tabs.setTabVisible(m_Index, m_Model.Editable());
     if (!m_Model.Editable() || m_Tabs.currentIndex() != m_Index) {

@@ -6,6 +6,7 @@
 
 class PreviewPage;
 class QTabWidget;
+class QWidget;
 class frmPatient;
 
 // The patient editor's Preview tab, after the model's pages. It is shown only while the
@@ -17,6 +18,8 @@ public:
 
     // True for the tab index of the preview, which is no page of the model.
     bool IsPreviewPage(int Page) const { return Page == m_Index; }
+    // The last of the page's controls in the focus chain.
+    QWidget* LastControl() const;
     // After every event of the editor.
     void Refresh();
 

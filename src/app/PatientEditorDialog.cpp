@@ -29,6 +29,7 @@ PatientEditorDialog::PatientEditorDialog(Patient& CurrentPatient, const std::str
     : QDialog(Parent), m_View(*this), m_Model(CurrentPatient, DatabasePath, *this),
       m_Binder(*this), m_Preview(*m_View.SSTab1, m_Model) {
     ConnectControls();
+    PutOkAndCancelAfter(m_Preview.LastControl());
     for (const ParameterPage* page : m_View.ParameterPages) {
         if (page->IsBuilt()) {
             ConnectParameterBoxes(*page);
@@ -116,13 +117,17 @@ void PatientEditorDialog::Build(ParameterPage& Page) {
     }
     m_Binder.Add(Page);
     ConnectParameterBoxes(Page);
-    // In the focus chain its boxes go before OK and Cancel, as if built with the editor.
     const ParameterRow* lastRow = Page.Frames().back().Rows.back();
     const auto lastColumn = static_cast<std::int16_t>(FrequencyCaptions().size() - 1);
-    QWidget::setTabOrder(qobject_cast<QWidget*>(m_Binder.Find(lastRow->BoxName, lastColumn)),
-                         m_View.cmdOK);
-    QWidget::setTabOrder(m_View.cmdOK, m_View.cmdCancel);
+    PutOkAndCancelAfter(qobject_cast<QWidget*>(m_Binder.Find(lastRow->BoxName, lastColumn)));
     m_Binder.Apply(m_Model.ListControls());
+}
+
+// Tab goes through the controls of the page shown, then OK and Cancel beside the pages, on every
+// page, built with the editor or later.
+void PatientEditorDialog::PutOkAndCancelAfter(QWidget* Control) {
+    QWidget::setTabOrder(Control, m_View.cmdOK);
+    QWidget::setTabOrder(m_View.cmdOK, m_View.cmdCancel);
 }
 
 void PatientEditorDialog::BuildShownPage() {

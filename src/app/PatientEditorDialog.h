@@ -36,6 +36,7 @@ private:
     void ConnectControls();
     void ConnectParameterBoxes(const ParameterPage& Page);
     void Build(ParameterPage& Page);
+    void PutOkAndCancelAfter(QWidget* Control);
     void BuildShownPage();
     QLineEdit* ParameterBox(std::string_view Name, std::int16_t Index);
     template <typename Operation> void Run(Operation&& Event);

@@ -4,6 +4,7 @@
 #include "app/ExpectedMarks.h"
 #include "app/MaskingFunctionPlot.h"
 
+#include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -76,6 +77,25 @@ PreviewPage::PreviewPage(QWidget* Parent) : QWidget(Parent) {
     m_Problem->hide();
 
     m_Content = new QWidget(this);
+    m_TableRoom = new QAbstractScrollArea(m_Content);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(MakeChartColumn(), 3);
+    top->addWidget(MakeMaskingColumn(), 2);
+    auto* content = new QVBoxLayout(m_Content);
+    content->setContentsMargins(0, 0, 0, 0);
+    content->addLayout(top, 1);
+    content->addWidget(m_TableRoom, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_Problem);
+    layout->addWidget(m_Content, 1);
+}
+
+void PreviewPage::MakeTable() {
+    if (m_Table != nullptr) {
+        return;
+    }
     m_Table = new QTableWidget(static_cast<int>(Ears.size() * Transducers.size()) * RowsPerTest,
                                modSim::GridSize, m_Content);
     m_Table->setObjectName("PreviewTable");
@@ -95,18 +115,12 @@ PreviewPage::PreviewPage(QWidget* Parent) : QWidget(Parent) {
         ChooseTest(Ears[test / Transducers.size()], Transducers[test % Transducers.size()],
                    modSim::IndexToFrequency(static_cast<std::int16_t>(Column)));
     });
-
-    auto* top = new QHBoxLayout;
-    top->addWidget(MakeChartColumn(), 3);
-    top->addWidget(MakeMaskingColumn(), 2);
-    auto* content = new QVBoxLayout(m_Content);
-    content->setContentsMargins(0, 0, 0, 0);
-    content->addLayout(top, 1);
-    content->addWidget(m_Table, 1);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_Problem);
-    layout->addWidget(m_Content, 1);
+    // Where the stand-in was: in the layout and in the focus chain.
+    m_Content->layout()->replaceWidget(m_TableRoom, m_Table);
+    QWidget::setTabOrder(m_TableRoom, m_Table);
+    m_Table->show();
+    delete m_TableRoom;
+    m_TableRoom = nullptr;
 }
 
 QWidget* PreviewPage::MakeChartColumn() {
@@ -156,6 +170,10 @@ QWidget* PreviewPage::MakeMaskingColumn() {
     return frame;
 }
 
+QWidget* PreviewPage::LastControl() const {
+    return m_Frequency;
+}
+
 void PreviewPage::FillFrequencies() {
     const std::int16_t chosen = m_Frequency->count() > 0 ? ChosenFrequency() : 1000;
     m_Frequency->clear();
@@ -192,6 +210,7 @@ void PreviewPage::ChooseTest(std::int16_t Ear, Transducer Kind, std::int16_t Fre
 
 void PreviewPage::ShowPatient(const Patient& Subject) {
     const bool first = !m_Audiogram;
+    MakeTable();
     m_Patient = Subject;
     m_Audiogram = Expected::Audiogram(Subject);
     m_Problem->hide();
@@ -211,6 +230,7 @@ void PreviewPage::ShowPatient(const Patient& Subject) {
 }
 
 void PreviewPage::ShowProblem(const QString& Problem) {
+    MakeTable();
     m_Problem->setText("The preview is out of date: " + Problem + ".");
     m_Problem->show();
     m_Content->setEnabled(false);

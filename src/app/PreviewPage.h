@@ -8,6 +8,7 @@
 
 class AudiogramChart;
 class MaskingFunctionPlot;
+class QAbstractScrollArea;
 class QComboBox;
 class QLabel;
 class QTableWidget;
@@ -25,12 +26,15 @@ public:
 
     // The audiogram shown last, greyed or not.
     const std::optional<Expected::AudiogramData>& Audiogram() const { return m_Audiogram; }
+    // The last of its controls in the focus chain.
+    QWidget* LastControl() const;
     // The test whose masking function is plotted.
     void ChooseTest(std::int16_t Ear, Expected::Transducer Kind, std::int16_t Frequency);
 
 private:
     QWidget* MakeChartColumn();
     QWidget* MakeMaskingColumn();
+    void MakeTable();
     void FillTable();
     void FillFrequencies();
     void ShowChart();
@@ -48,7 +52,11 @@ private:
     QComboBox* m_Frequency;
     MaskingFunctionPlot* m_Plot;
     QLabel* m_Summary;
-    QTableWidget* m_Table;
+    // The table is made when the page first shows something, as most openings of the editor
+    // never show this page; until then a bare scroll area holds its room and its place in the
+    // focus chain.
+    QAbstractScrollArea* m_TableRoom;
+    QTableWidget* m_Table = nullptr;
     std::optional<Patient> m_Patient;
     std::optional<Expected::AudiogramData> m_Audiogram;
 };

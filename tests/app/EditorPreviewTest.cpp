@@ -155,6 +155,21 @@ TEST_F(EditorPreviewTest, ATableCellChoosesTheMaskingFunction) {
     EXPECT_TRUE(editor.findChild<QLabel*>("PreviewSummary")->text().contains("No masking needed"));
 }
 
+// The table is made when the page is first shown; it takes its place in the focus chain.
+TEST_F(EditorPreviewTest, TabRunsThroughTheTableAndTheChoicesThenOkAndCancel) {
+    ShowPreview();
+    QStringList order;
+    // From the tab bar round to the tab widget, which hands the focus to the tab bar.
+    for (QWidget* widget = Tabs()->tabBar()->nextInFocusChain(); widget != Tabs();
+         widget = widget->nextInFocusChain()) {
+        if (widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus)) {
+            order << widget->objectName();
+        }
+    }
+    EXPECT_EQ(order, QStringList({"PreviewTable", "PreviewAirTransducer", "PreviewEar",
+                                  "PreviewTransducer", "PreviewFrequency", "cmdOK", "cmdCancel"}));
+}
+
 // Runs with the other layout tests at every scale: the painted charts get the room they ask for
 // at the editor's default size, and their grids lie inside them.
 TEST(Layout, PreviewGivesItsChartsTheirRoom) {
