@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <random>
 #include <stdexcept>
 
 using namespace Stimuli;
@@ -201,6 +203,18 @@ TEST(ProgramRandomSource, DrawsLieInTheHalfOpenUnitInterval) {
         const float draw = random.NextUniform();
         ASSERT_GE(draw, 0.0f);
         ASSERT_LT(draw, 1.0f);
+    }
+}
+
+TEST(ProgramRandomSource, DrawsAreTheTopBitsOfTheStandardMersenneTwister) {
+    for (const std::uint32_t seed : {SeededRandom::FixedSeed, 0u, 4242u}) {
+        SeededRandom random(seed);
+        std::mt19937 standard(seed);
+        // Several refills of the engine's state.
+        for (int i = 0; i < 5000; ++i) {
+            ASSERT_EQ(random.NextUniform(), static_cast<float>(standard() >> 8) * 0x1p-24f)
+                << "seed " << seed << ", draw " << i;
+        }
     }
 }
 
