@@ -19,14 +19,6 @@ constexpr std::int16_t SilentLevel = -100;
 
 } // namespace
 
-bool Patient::IsSignalAirConducted(const StimulusState& Stimulus) {
-    return Stimulus.Tone1.Route >= 0 && Stimulus.Tone1.Route <= 3;
-}
-
-bool Patient::IsMaskerAirConducted(const StimulusState& Stimulus) {
-    return Stimulus.Noise.Route >= 0 && Stimulus.Noise.Route <= 3;
-}
-
 void Patient::RouteOutOfRange(std::int16_t Route) {
     throw std::out_of_range("route " + std::to_string(Route) + " outside 0..5");
 }
@@ -88,17 +80,30 @@ std::int16_t Patient::SumLevelsPower(std::int16_t A, std::int16_t B, std::int16_
 
 std::int16_t Patient::OffFrequencyAttenuation(std::int16_t Level, std::int16_t ToneFrequency,
                                               std::int16_t NoiseFrequency) {
-    // The slope below the tone is set by the tone's own level, limited to 20..80 dB.
-    const std::int16_t limited = std::clamp<std::int16_t>(Level, 20, 80);
+    return AttenuationAt(Level, DistanceOf(ToneFrequency, NoiseFrequency));
+}
+
+Patient::NoiseDistance Patient::DistanceOf(std::int16_t ToneFrequency,
+                                           std::int16_t NoiseFrequency) {
     const float ratio = HoldAsSingle(static_cast<double>(NoiseFrequency) / ToneFrequency);
     if (ratio < 1) {
         const float inverse = 1 / ratio;
-        const float octaves = modCommon::Log2(inverse);
-        return RoundHalfEven((62.5 - 0.75 * limited) * octaves);
+        return {ratio, modCommon::Log2(inverse)};
     }
     if (ratio > 1) {
-        const float octaves = modCommon::Log2(ratio);
-        return RoundHalfEven(100 * octaves);
+        return {ratio, modCommon::Log2(ratio)};
+    }
+    return {ratio, 0};
+}
+
+std::int16_t Patient::AttenuationAt(std::int16_t Level, NoiseDistance Distance) {
+    // The slope below the tone is set by the tone's own level, limited to 20..80 dB.
+    const std::int16_t limited = std::clamp<std::int16_t>(Level, 20, 80);
+    if (Distance.Ratio < 1) {
+        return RoundHalfEven((62.5 - 0.75 * limited) * Distance.Octaves);
+    }
+    if (Distance.Ratio > 1) {
+        return RoundHalfEven(100 * Distance.Octaves);
     }
     return 0;
 }

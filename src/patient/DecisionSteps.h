@@ -6,6 +6,14 @@
 #include "patient/Int16Arithmetic.h"
 #include "patient/Patient.h"
 
+inline bool Patient::IsSignalAirConducted(const StimulusState& Stimulus) {
+    return Stimulus.Tone1.Route >= 0 && Stimulus.Tone1.Route <= 3;
+}
+
+inline bool Patient::IsMaskerAirConducted(const StimulusState& Stimulus) {
+    return Stimulus.Noise.Route >= 0 && Stimulus.Noise.Route <= 3;
+}
+
 inline std::int16_t Patient::CentralShift(std::int16_t Noise, std::int16_t AbsThresh,
                                           std::int16_t RelCentMaskThresh,
                                           std::int16_t RelThreshMasker, float Slope) {

@@ -155,12 +155,9 @@ private:
             levels.NoiseRight = noise.ToRight;
             return levels;
         }
-        levels.NoiseLeft =
-            Subtract(noise.ToLeft, OffFrequencyAttenuation(levels.ToneLeft, s.Tone1.Frequency,
-                                                           s.Noise.Frequency));
-        levels.NoiseRight =
-            Subtract(noise.ToRight, OffFrequencyAttenuation(levels.ToneRight, s.Tone1.Frequency,
-                                                            s.Noise.Frequency));
+        const NoiseDistance distance = DistanceOf(s.Tone1.Frequency, s.Noise.Frequency);
+        levels.NoiseLeft = Subtract(noise.ToLeft, AttenuationAt(levels.ToneLeft, distance));
+        levels.NoiseRight = Subtract(noise.ToRight, AttenuationAt(levels.ToneRight, distance));
         return levels;
     }
 

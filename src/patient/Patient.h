@@ -115,8 +115,8 @@ private:
         return Interpolate(Values, PointOf(Frequency));
     }
 
-    static bool IsSignalAirConducted(const StimulusState& Stimulus);
-    static bool IsMaskerAirConducted(const StimulusState& Stimulus);
+    inline static bool IsSignalAirConducted(const StimulusState& Stimulus);
+    inline static bool IsMaskerAirConducted(const StimulusState& Stimulus);
 
     // The two transmission parameters of a route: to the left and to the right cochlea. A route
     // outside 0..5 throws std::out_of_range.
@@ -133,6 +133,16 @@ private:
         std::int16_t ToRight;
     };
     Transmission RouteTransmission(std::int16_t Route, GridPoint Point) const;
+
+    // How far the noise lies from the tone: the ratio of their frequencies as a 32-bit float and
+    // the octaves between them. Worked out once for both ears, whose attenuations differ only by
+    // the tone level at each cochlea.
+    struct NoiseDistance {
+        float Ratio;
+        float Octaves;
+    };
+    static NoiseDistance DistanceOf(std::int16_t ToneFrequency, std::int16_t NoiseFrequency);
+    static std::int16_t AttenuationAt(std::int16_t Level, NoiseDistance Distance);
 
     // The parameters of the masking components, all at the noise frequency.
     struct MaskingParameters {
