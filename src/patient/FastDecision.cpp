@@ -125,21 +125,31 @@ private:
         return P.Upper * Values[a + 1] + P.Lower * Values[a];
     }
 
-    Transmission AtCochleae(const StimulusSource& Source) const {
-        if (!Source.Present) {
-            return {SilentLevel, SilentLevel};
-        }
+    // A sounding source at P, its frequency's point.
+    Transmission AtCochleae(const StimulusSource& Source, const Point& P) const {
         const RoutePaths paths = PathsOf(Source.Route);
-        const Point p =
-            Source.Frequency == m_Stimulus.Noise.Frequency ? m_Noise : PointFor(Source.Frequency);
-        return {Subtract(Source.Level, Read(m_Patient.*paths.ToLeft, p)),
-                Subtract(Source.Level, Read(m_Patient.*paths.ToRight, p))};
+        return {Subtract(Source.Level, Read(m_Patient.*paths.ToLeft, P)),
+                Subtract(Source.Level, Read(m_Patient.*paths.ToRight, P))};
+    }
+    // The second tone mostly shares the first one's frequency.
+    Transmission SecondToneAtCochleae() const {
+        const StimulusSource& tone2 = m_Stimulus.Tone2;
+        if (!tone2.Present) {
+            return Silence;
+        }
+        if (tone2.Frequency == m_Stimulus.Tone1.Frequency) {
+            return AtCochleae(tone2, m_Tone);
+        }
+        if (tone2.Frequency == m_Stimulus.Noise.Frequency) {
+            return AtCochleae(tone2, m_Noise);
+        }
+        return AtCochleae(tone2, At(tone2.Frequency));
     }
 
     CochlearLevels Levels() const {
         const StimulusState& s = m_Stimulus;
-        const Transmission tone1 = AtCochleae(s.Tone1);
-        const Transmission tone2 = AtCochleae(s.Tone2);
+        const Transmission tone1 = s.Tone1.Present ? AtCochleae(s.Tone1, m_Tone) : Silence;
+        const Transmission tone2 = SecondToneAtCochleae();
         CochlearLevels levels{};
         levels.ToneLeft = AmplitudeSum(tone1.ToLeft, tone2.ToLeft);
         levels.ToneRight = AmplitudeSum(tone1.ToRight, tone2.ToRight);
@@ -148,7 +158,7 @@ private:
             levels.NoiseRight = SilentLevel;
             return levels;
         }
-        const Transmission noise = AtCochleae(s.Noise);
+        const Transmission noise = AtCochleae(s.Noise, m_Noise);
         if (s.Noise.Frequency == s.Tone1.Frequency) {
             // A noise at the tone frequency loses nothing.
             levels.NoiseLeft = noise.ToLeft;
@@ -199,6 +209,8 @@ private:
         return m_Sums.LevelOfPower(
             HoldAsSingle(m_Sums.Power(A) + m_Sums.Power(B) + m_Sums.Power(C)));
     }
+
+    static constexpr Transmission Silence{SilentLevel, SilentLevel};
 
     Patient& m_Patient;
     const StimulusState& m_Stimulus;
