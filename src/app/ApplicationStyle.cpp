@@ -8,7 +8,8 @@
 #include <QProxyStyle>
 #include <QStyleOption>
 
-#include <memory>
+#include <algorithm>
+#include <optional>
 
 namespace {
 
