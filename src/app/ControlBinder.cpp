@@ -166,7 +166,8 @@ void ApplyToMenu(QMenu& Menu, const ControlState& State) {
 } // namespace
 
 QString ArrayElementName(std::string_view ArrayName, int Index) {
-    return QStringLiteral("%1_%2").arg(ToQString(ArrayName)).arg(Index);
+    // Joined rather than formatted: the binder names an element for every box after every event.
+    return ToQString(ArrayName) + u'_' + QString::number(Index);
 }
 
 ControlBinder::ControlBinder(QObject& Root) {

@@ -46,7 +46,12 @@ QWidget* MakePatientPage(EditorView& View, QWidget* Parent) {
         View.PatientIndexLabel->fontMetrics().horizontalAdvance("0000") + 8);
     View.PatientIndexLabel->setAlignment(Qt::AlignCenter);
     View.PatientList = Make<TypedTextComboBox>("PatientList", "Patient description", selected);
+    // As wide as a name of 32 characters, however long the names of the file are: measuring
+    // every name would delay the editor's first frame. The entries have no icons, so it keeps no
+    // room for one.
     View.PatientList->setMinimumContentsLength(32);
+    View.PatientList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    View.PatientList->setIconSize(QSize(0, 0));
     View.PasswordCheck =
         Make<QCheckBox>("PasswordCheck", "Check to enable password", "Password enabled", selected);
     View.PasswordText = Make<QLineEdit>("PasswordText", "Password", selected);
