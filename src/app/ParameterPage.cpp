@@ -38,28 +38,50 @@ QSize ParameterBoxRoom(QWidget& Parent) {
         .expandedTo(box->minimumSize());
 }
 
+// The room of a widget in a layout, spaced from its neighbours as the widget would be: a layout
+// puts no spacing beside empty items such as spacers.
+class Room final : public QSpacerItem {
+public:
+    Room(QSize Size, QSizePolicy::Policy Policy)
+        : QSpacerItem(Size.width(), Size.height(), Policy, Policy) {}
+    bool isEmpty() const override { return false; }
+};
+
+// A text of a frame in its grid cell: a label, or where the frame only holds room, the room a
+// label of that text takes (for plain text, the bounding box of the text).
+void AddText(QGridLayout& Grid, QWidget& Frame, const QString& Text, int Row, int Column,
+             Qt::Alignment Alignment, bool RoomOnly) {
+    if (RoomOnly) {
+        const QSize room =
+            Frame.fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft, Text).size();
+        Grid.addItem(new Room(room, QSizePolicy::Minimum), Row, Column);
+        return;
+    }
+    auto* label = new QLabel(Text, &Frame);
+    label->setAlignment(Alignment);
+    Grid.addWidget(label, Row, Column);
+}
+
 // One frame of parameter rows: the frequency captions over eight columns of boxes. Without
-// boxes, each box's room stays empty instead.
+// boxes, each box's and each text's room stays empty instead.
 QGroupBox* MakeParameterFrame(const ParameterPage::Frame& Frame,
                               const std::optional<QSize>& BoxRoom, QWidget* Parent) {
     auto* frame = new QGroupBox(Frame.Caption, Parent);
     auto* grid = new QGridLayout(frame);
     grid->setHorizontalSpacing(6);
-    grid->addWidget(new QLabel("Frequency (Hz)", frame), 0, 0);
+    const bool roomOnly = BoxRoom.has_value();
+    AddText(*grid, *frame, "Frequency (Hz)", 0, 0, Qt::AlignLeft | Qt::AlignVCenter, roomOnly);
     const auto& captions = FrequencyCaptions();
     for (int column = 0; column < static_cast<int>(captions.size()); ++column) {
-        auto* caption = new QLabel(captions[static_cast<std::size_t>(column)], frame);
-        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(caption, 0, column + 1);
+        AddText(*grid, *frame, captions[static_cast<std::size_t>(column)], 0, column + 1,
+                Qt::AlignRight | Qt::AlignVCenter, roomOnly);
     }
     int line = 1;
     for (const ParameterRow* row : Frame.Rows) {
-        grid->addWidget(new QLabel(row->Label, frame), line, 0);
+        AddText(*grid, *frame, row->Label, line, 0, Qt::AlignLeft | Qt::AlignVCenter, roomOnly);
         for (int column = 0; column < static_cast<int>(captions.size()); ++column) {
             if (BoxRoom) {
-                grid->addItem(new QSpacerItem(BoxRoom->width(), BoxRoom->height(),
-                                              QSizePolicy::Fixed, QSizePolicy::Fixed),
-                              line, column + 1);
+                grid->addItem(new Room(*BoxRoom, QSizePolicy::Fixed), line, column + 1);
                 continue;
             }
             auto* box = new QLineEdit(frame);
