@@ -17,13 +17,16 @@ constexpr std::int16_t SilentLevel = -100;
 
 } // namespace
 
+// The decisions and their larger steps are forced in line: left to itself the compiler keeps the
+// steps that both decisions share out of line, and in line the stimulus's points and levels stay
+// in registers instead of being packed into structures and out again (an eighth of a decision).
 class Patient::FastDecision {
 public:
     FastDecision(Patient& Subject, const StimulusState& Stimulus)
         : m_Patient(Subject), m_Stimulus(Stimulus), m_Sums(LevelSums::Tables::Get()),
           m_Tone(At(Stimulus.Tone1.Frequency)), m_Noise(PointFor(Stimulus.Noise.Frequency)) {}
 
-    bool Signal(bool Ascending, float& Probability) {
+    [[gnu::always_inline]] bool Signal(bool Ascending, float& Probability) {
         const CochlearLevels levels = Levels();
         // Every masking parameter is taken at the noise frequency, whether the noise sounds or not.
         const MaskingComponents m =
@@ -47,7 +50,7 @@ public:
         return false;
     }
 
-    bool Masker(bool Ascending, float& Probability) {
+    [[gnu::always_inline]] bool Masker(bool Ascending, float& Probability) {
         const CochlearLevels levels = Levels();
         // The noise is judged against its own threshold in each ear.
         const Patient& p = m_Patient;
@@ -146,7 +149,7 @@ private:
         return AtCochleae(tone2, At(tone2.Frequency));
     }
 
-    CochlearLevels Levels() const {
+    [[gnu::always_inline]] CochlearLevels Levels() const {
         const StimulusState& s = m_Stimulus;
         const Transmission tone1 = s.Tone1.Present ? AtCochleae(s.Tone1, m_Tone) : Silence;
         const Transmission tone2 = SecondToneAtCochleae();
@@ -177,8 +180,8 @@ private:
     };
 
     // Jitter, the heard side's non-organic loss and both ears' psychometric functions at P.
-    EarLevels Judge(const Point& P, bool Ascending, bool AirConducted, Margin Left, Margin Right,
-                    float& Probability) {
+    [[gnu::always_inline]] EarLevels Judge(const Point& P, bool Ascending, bool AirConducted,
+                                           Margin Left, Margin Right, float& Probability) {
         Patient& p = m_Patient;
         const std::int16_t widthLeft = Read(p.m_LfnWidth, P);
         const std::int16_t widthRight = Read(p.m_RfnWidth, P);
