@@ -8,6 +8,9 @@
 #include "patient/LevelSums.h"
 #include "patient/Patient.h"
 
+#include <algorithm>
+#include <array>
+
 using namespace Int16Arithmetic;
 using namespace DecisionRules;
 
@@ -74,9 +77,26 @@ private:
         float Lower; // weight of the element at or below
     };
 
-    // The position modSim::FrequencyToPosition gives, with the segment found by comparing whole
-    // hertz: a grid frequency's position is its index exactly, since (f - lower) / (f - lower)
-    // is 1.
+    // The grid frequencies are whole multiples of a step, so the first of them at or above a
+    // frequency is the first at or above that frequency rounded up to a whole step.
+    static constexpr int GridStep = 250;
+    static_assert(std::ranges::all_of(modSim::GridFrequencies,
+                                      [](std::int16_t F) { return F % GridStep == 0; }));
+    static constexpr auto UpperOfStep = [] {
+        const auto& grid = modSim::GridFrequencies;
+        std::array<std::int16_t, grid.back() / GridStep + 1> upper{};
+        std::int16_t i = 0;
+        for (std::size_t step = 0; step < upper.size(); ++step) {
+            while (grid[static_cast<std::size_t>(i)] < static_cast<int>(step) * GridStep) {
+                ++i;
+            }
+            upper[step] = i;
+        }
+        return upper;
+    }();
+
+    // The position modSim::FrequencyToPosition gives, with the segment found in whole hertz: a
+    // grid frequency's position is its index exactly, since (f - lower) / (f - lower) is 1.
     static Point At(std::int16_t Frequency) {
         const auto& grid = modSim::GridFrequencies;
         if (Frequency <= grid.front()) {
@@ -85,10 +105,8 @@ private:
         if (Frequency >= grid.back()) {
             return OnGrid(modSim::GridSize - 1);
         }
-        std::int16_t upper = 1;
-        while (Frequency > grid[static_cast<std::size_t>(upper)]) {
-            ++upper;
-        }
+        const std::int16_t upper =
+            UpperOfStep[static_cast<std::size_t>((Frequency + GridStep - 1) / GridStep)];
         const double high = grid[static_cast<std::size_t>(upper)];
         if (Frequency == high) {
             return OnGrid(upper);

@@ -217,6 +217,37 @@ TEST_P(DecisionIdentity, FastAndPlainEvaluationsAgreeBitForBit) {
     EXPECT_GE(errors, sample.LeastErrors) << "of " << compared << " decisions";
 }
 
+// Every frequency a dial could be set to, and beyond, finds the same grid position both ways.
+TEST(DecisionIdentity, EveryFrequencyFindsTheSameGridPosition) {
+    SampleMaker maker(7002u);
+    const Patient drawn = maker.MakePatient(false);
+    Patient fast = drawn;
+    Patient plain = drawn;
+    CountingRandom fastRandom(1);
+    CountingRandom plainRandom(1);
+    fast.UseRandomSource(fastRandom);
+    plain.UseRandomSource(plainRandom);
+    for (int frequency = -300; frequency <= 16500; ++frequency) {
+        const auto f = static_cast<std::int16_t>(frequency);
+        StimulusState stimulus{};
+        stimulus.Tone1 = {f, 0, 40, true};
+        stimulus.Tone2 = {f, 1, 30, true};
+        // A noise near the tone, at a frequency of its own.
+        stimulus.Noise = {static_cast<std::int16_t>(f + 7), 1, 60, true};
+        for (const bool masker : {false, true}) {
+            const Outcome expected =
+                Respond(plain, plainRandom,
+                        masker ? &Patient::PlainMaskerResponse : &Patient::PlainSignalResponse,
+                        stimulus, false);
+            const Outcome actual =
+                Respond(fast, fastRandom,
+                        masker ? &Patient::GetMaskerResponse : &Patient::GetSignalResponse,
+                        stimulus, false);
+            ASSERT_EQ(actual, expected) << Describe(stimulus) << (masker ? ", masker" : "");
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     SeededSamples, DecisionIdentity,
     ::testing::Values(Sample{"UsualPatientsAndStimuli", false, 200, 1000, 0},
