@@ -72,7 +72,7 @@ inline std::int16_t Floor(double Value) {
 // Holds a double-precision value as a 32-bit float; a value beyond the float range cannot be held
 // and overflows like a level would.
 inline float HoldAsSingle(double Value) {
-    if (std::isfinite(Value) && std::fabs(Value) > std::numeric_limits<float>::max()) {
+    if (std::fabs(Value) > std::numeric_limits<float>::max() && std::isfinite(Value)) {
         throw std::overflow_error("value beyond the 32-bit float range");
     }
     return static_cast<float>(Value);
