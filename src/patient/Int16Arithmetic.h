@@ -55,6 +55,13 @@ inline std::int16_t RoundHalfEvenInRange(double Value) {
     return static_cast<std::int16_t>((Value + Shift) - Shift);
 }
 
+// The same for a float within the 16-bit range: adding 1.5 x 2^23 rounds it alike in float
+// precision, without widening it first.
+inline std::int16_t RoundHalfEvenInRange(float Value) {
+    constexpr float Shift = 0x1.8p23f;
+    return static_cast<std::int16_t>((Value + Shift) - Shift);
+}
+
 // Nearest integer, an exact half going to the even neighbour (the default rounding mode).
 inline std::int16_t RoundHalfEven(double Value) {
     if (Value >= std::numeric_limits<std::int16_t>::min() &&

@@ -99,4 +99,23 @@ TEST(RoundHalfEven, MatchesTheLibraryRoundingOverTheWholeRangeAndBeyond) {
     }
 }
 
+TEST(RoundHalfEvenInRange, FloatsRoundLikeTheLibraryWithinTheRange) {
+    const auto expectSame = [](float Value) {
+        ASSERT_EQ(Int16Arithmetic::RoundHalfEvenInRange(Value),
+                  static_cast<std::int16_t>(std::nearbyint(Value)))
+            << Value;
+    };
+    // Every eighth across the range, and the floats on either side of each half.
+    for (int eighths = -32768 * 8; eighths <= 32767 * 8; ++eighths) {
+        const float value = static_cast<float>(eighths) / 8;
+        expectSame(value);
+        expectSame(std::nextafter(value, -40000.0f));
+        expectSame(std::nextafter(value, 40000.0f));
+    }
+    for (const float edge : {-0.0f, 0.49999997f, -0.49999997f, std::nextafter(32767.5f, 0.0f),
+                             std::nextafter(-32768.5f, 0.0f)}) {
+        expectSame(edge);
+    }
+}
+
 } // namespace
