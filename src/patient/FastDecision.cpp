@@ -22,7 +22,7 @@ constexpr std::int16_t SilentLevel = -100;
 
 // The decisions and their larger steps are forced in line: left to itself the compiler keeps the
 // steps that both decisions share out of line, and in line the stimulus's points and levels stay
-// in registers instead of being packed into structures and out again (an eighth of a decision).
+// in registers instead of being packed into structures and out again (a sixth of a decision).
 class Patient::FastDecision {
 public:
     FastDecision(Patient& Subject, const StimulusState& Stimulus)
