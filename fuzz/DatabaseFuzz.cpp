@@ -148,6 +148,11 @@ void RunOperations(MemoryFileAccess& Disk, std::uint8_t Groups, std::int16_t Num
     Patient patient;
     std::int16_t count = 0;
     Trying([&] { count = patient.GetNumberOfPatients(Database); });
+    // One past the count as well: a number the index does not hold.
+    Trying([&] {
+        patient.ReadEachPatientFromFile(Database, static_cast<std::int16_t>(count + 1),
+                                        [](std::int16_t, std::int16_t) {});
+    });
     for (const std::int16_t number : {Number, count}) {
         Trying([&] { patient.ReadPatientFromFile(Database, number); });
         if ((Groups & Marking) != 0) {

@@ -55,16 +55,17 @@ void frmPatient::FillForm(PatientSource Source, ShownEntry Shown) {
                 modCommon::LookUpFile(m_DatabasePath) == modCommon::FileLookup::Present
             ? patient.GetNumberOfPatients(m_DatabasePath)
             : std::int16_t{0};
-    for (std::int16_t number = 1; number <= fileCount; ++number) {
-        if (patient.ReadPatientFromFile(m_DatabasePath, number) != 0) {
-            // Passed over, so that the patients behind it can still be reached and saved.
-            modCommon::ShowWarning("Error reading patient " + NumberText::FormatInteger(number) +
-                                   " from database file");
-            continue;
-        }
-        entries.push_back(EditorText::Trimmed(patient.GetPatientName()));
-        m_State.PatientNumbers.push_back(number);
-    }
+    patient.ReadEachPatientFromFile(
+        m_DatabasePath, fileCount, [&](std::int16_t Number, std::int16_t Status) {
+            if (Status != 0) {
+                // Passed over, so that the patients behind it can still be reached and saved.
+                modCommon::ShowWarning("Error reading patient " +
+                                       NumberText::FormatInteger(Number) + " from database file");
+                return;
+            }
+            entries.push_back(EditorText::Trimmed(patient.GetPatientName()));
+            m_State.PatientNumbers.push_back(Number);
+        });
     if (entries.empty()) {
         patient = Patient(); // a failed read may have filled it in part
         entries.push_back(EditorText::Trimmed(patient.GetPatientName()));

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // One virtual patient: name, comments, administrative flags, the thirty per-frequency hearing
@@ -83,6 +84,13 @@ public:
     std::int16_t GetNumberOfPatients(const std::string& File) const;
     std::int16_t AddPatientToFile(const std::string& File) const;
     std::int16_t ReadPatientFromFile(const std::string& File, std::int16_t PatientNumber);
+    // Reads patients 1 to Count into this patient one after the other, as ReadPatientFromFile
+    // would, and tells Read each number with its status right after its read. One operation: the
+    // file is opened, locked and its index read once, and stays locked while Read runs. When
+    // patient 1 cannot be located, every patient is read on its own.
+    void ReadEachPatientFromFile(
+        const std::string& File, std::int16_t Count,
+        const std::function<void(std::int16_t PatientNumber, std::int16_t Status)>& Read);
     std::int16_t DeletePatientFromFile(const std::string& File, std::int16_t PatientNumber) const;
     std::int16_t UnDeletePatientFromFile(const std::string& File,
                                          std::int16_t PatientNumber) const;
