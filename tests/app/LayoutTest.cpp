@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QDir>
 #include <QRegularExpression>
 #include <QLabel>
@@ -53,6 +54,15 @@ void ExpectDialFits(QLabel& Dial, const QString& Widest) {
         << Dial.objectName().toStdString();
 }
 
+// A dial's digits share one width, so that its value does not shift as it steps.
+void ExpectTabularDigits(const QLabel& Dial) {
+    const QFontMetricsF metrics(Dial.font());
+    for (char digit = '1'; digit <= '9'; ++digit) {
+        EXPECT_EQ(metrics.horizontalAdvance(QChar(digit)), metrics.horizontalAdvance(QChar('0')))
+            << Dial.objectName().toStdString() << ", digit " << digit;
+    }
+}
+
 TEST(Layout, ConsoleShowsEveryControlWholeInBothLayouts) {
     ScriptedUserInterface ui;
     TestConsoleServices services;
@@ -63,6 +73,7 @@ TEST(Layout, ConsoleShowsEveryControlWholeInBothLayouts) {
     ExpectDialFits(*window.findChild<QLabel*>("lblTone1Frequency"), "12000");
     ExpectDialFits(*window.findChild<QLabel*>("SignalLevelLabel"), "-10");
     ExpectDialFits(*window.findChild<QLabel*>("SignalLevelLabel"), "120");
+    ExpectTabularDigits(*window.findChild<QLabel*>("SignalLevelLabel"));
     SaveSnapshot(window, "console-simple");
 
     window.findChild<QAction*>("mnuOptionsAdvanced")->trigger();
