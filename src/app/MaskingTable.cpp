@@ -109,7 +109,7 @@ void MaskingTable::paintEvent(QPaintEvent*) {
     painter.fillRect(QRect(sizes.HeaderWidth, sizes.HeaderHeight, width() - sizes.HeaderWidth,
                            sizes.RowHeight * RowCount),
                      colours.base());
-    painter.setPen(grid);
+    painter.setPen(QPen(grid, 0)); // one device pixel at every scale
     for (int column = -1; column < ColumnCount; ++column) {
         const QRect header = CellRect(sizes, -1, column);
         painter.drawLine(header.topRight(), QPoint(header.right(), table.bottom()));
