@@ -73,7 +73,14 @@ PreviewPage::PreviewPage(QWidget* Parent) : QWidget(Parent) {
     m_Problem = new QLabel(this);
     m_Problem->setObjectName("PreviewProblem");
     m_Problem->setWordWrap(true);
-    m_Problem->setStyleSheet("color: #b00000; font-weight: bold");
+    // Dark red and bold, set directly: a style sheet would bring in the style-sheet machinery
+    // for this one label.
+    QPalette problemColours = m_Problem->palette();
+    problemColours.setColor(QPalette::WindowText, QColor(0xb0, 0x00, 0x00));
+    m_Problem->setPalette(problemColours);
+    QFont problemFont = m_Problem->font();
+    problemFont.setBold(true);
+    m_Problem->setFont(problemFont);
     m_Problem->hide();
 
     m_Content = new QWidget(this);
