@@ -74,6 +74,7 @@ constexpr Probe BareWindow{"orvik_probe_bare", false};
 constexpr Probe LabelWindow{"orvik_probe_label", false};
 constexpr Probe ConsoleWindow{"orvik_probe_console", false};
 constexpr Probe EditorWindow{"orvik_probe_editor", true};
+constexpr Probe EditorFromConsole{"orvik_probe_editor_from_console", true};
 
 struct Run {
     double Milliseconds = 0;
@@ -245,6 +246,8 @@ constexpr Pair Pairs[] = {
     {"LabelWindowAgainstBareWindow", BareWindow, LabelWindow},
     {"ConsoleAgainstLabelWindow", LabelWindow, ConsoleWindow},
     {"EditorOn128PatientsAgainstLabelWindow", LabelWindow, EditorWindow},
+    // The editor opened from the console, against the console alone.
+    {"EditorFromConsoleAgainstConsole", ConsoleWindow, EditorFromConsole},
 };
 
 std::vector<std::string> Platforms() {
