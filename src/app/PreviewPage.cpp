@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <memory>
 
 namespace {
 
@@ -123,7 +124,9 @@ void PreviewPage::MakeTable() {
                    modSim::IndexToFrequency(static_cast<std::int16_t>(Column)));
     });
     // Where the stand-in was: in the layout and in the focus chain.
-    m_Content->layout()->replaceWidget(m_TableRoom, m_Table);
+    // The layout hands back the stand-in's item, which is ours to delete.
+    const std::unique_ptr<QLayoutItem> standIn(
+        m_Content->layout()->replaceWidget(m_TableRoom, m_Table));
     QWidget::setTabOrder(m_TableRoom, m_Table);
     m_Table->show();
     delete m_TableRoom;
