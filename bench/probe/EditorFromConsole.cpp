@@ -3,10 +3,9 @@
 // prints how long the editor took from that command to its own first frame, with what the
 // console had already loaded (fonts, glyphs, style) warm, as it is for the user.
 #include "FirstFrame.h"
-#include "app/ApplicationIcon.h"
-#include "app/ApplicationStyle.h"
 #include "app/MainWindow.h"
 #include "app/PatientEditorDialog.h"
+#include "app/ProgramSetUp.h"
 #include "app/QtConsoleServices.h"
 #include "app/QtUserInterface.h"
 
@@ -19,11 +18,9 @@ int main(int argc, char* argv[]) {
     if (argc < 2) {
         return 2;
     }
-    QApplication::setApplicationName(QString(modCommon::ApplicationTitle).toLower());
-    QApplication::setApplicationDisplayName(QString(modCommon::ApplicationTitle));
+    NameProgram();
     QApplication app(argc, argv);
-    InstallApplicationStyle();
-    QApplication::setWindowIcon(ProgramIcon());
+    DressProgram();
     QtUserInterface messageBoxes;
     modCommon::SetUserInterface(&messageBoxes);
     QtConsoleServices services;

@@ -1,8 +1,7 @@
-#include "app/ApplicationIcon.h"
-#include "app/ApplicationStyle.h"
 #include "app/CommandLine.h"
 #include "app/DisplayCheck.h"
 #include "app/MainWindow.h"
+#include "app/ProgramSetUp.h"
 #include "app/QtConsoleServices.h"
 #include "app/QtUserInterface.h"
 
@@ -12,8 +11,7 @@
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
-    QApplication::setApplicationName(QString(modCommon::ApplicationTitle).toLower());
-    QApplication::setApplicationDisplayName(QString(modCommon::ApplicationTitle));
+    NameProgram();
     QApplication::setApplicationVersion(ORVIK_VERSION);
     if (const std::optional<int> answered = CommandLine::AnswerWithoutWindow(argc, argv)) {
         return *answered;
@@ -28,7 +26,7 @@ int main(int argc, char* argv[]) {
     qInstallMessageHandler(DisplayCheck::EndOnPlatformFailure);
     QApplication app(argc, argv);
     qInstallMessageHandler(nullptr);
-    InstallApplicationStyle();
+    DressProgram();
     const std::optional<CommandLine::Options> options =
         CommandLine::Parse(QApplication::arguments());
     if (!options) {
@@ -39,7 +37,6 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "orvik: %s: no such file\n", qPrintable(options->DatabaseFile));
         return 1;
     }
-    QApplication::setWindowIcon(ProgramIcon());
     QApplication::setDesktopFileName(QStringLiteral(ORVIK_APP_ID));
 
     QtUserInterface messageBoxes;
