@@ -77,7 +77,9 @@ public:
     // An exam: the console presents to a copy of Examinee that draws from Random, with the
     // status line hidden, the patient editor and the database's New, Open and Save As closed and
     // "Exam" as the title, until EndExam, which returns the patient to the program's random
-    // sequence and opens those commands again. Random must outlive the exam. Outside an exam the console behaves as it always does.
+    // sequence and opens those commands again. The exam starts as if nothing had been presented
+    // before it, so that its answers depend on its code alone. Random must outlive the exam.
+    // Outside an exam the console behaves as it always does.
     void StartExam(const Patient& Examinee, RandomSource& Random);
     void EndExam();
     bool InExam() const { return m_State.InExam; }
@@ -171,6 +173,8 @@ private:
     void ScheduleResponseLight();
     void FixResponseOffTime();
     void SetResponseTimer(bool Enabled);
+    // Back to the state of a console that has presented nothing yet.
+    void ForgetEarlierPresentations();
 
     ConsoleServices& m_Services;
     State m_State;

@@ -1,6 +1,7 @@
 // An exam: a chosen patient under fixed conditions, with nothing on the console that gives the
 // answers away.
 #include "console/AudiometerMainForm.h"
+#include "console/ConsoleColours.h"
 #include "console/PatientName.h"
 
 #include <array>
@@ -35,8 +36,25 @@ void AudiometerMainForm::StartExam(const Patient& Examinee, RandomSource& Random
         SetEnabled(ClosedDuringExam(controls), false);
         controls.Window.Caption = ExamTitle;
         m_State.InExam = true;
+        ForgetEarlierPresentations();
         TellPatientChanged();
     });
+}
+
+// What the console keeps from one presentation for the next (the answers to the last two, the
+// stimulus they are compared with, a response light still due) must not reach into an exam:
+// the same code gives the same answers whatever was presented before.
+void AudiometerMainForm::ForgetEarlierPresentations() {
+    ConsoleVariables& variables = m_State.Variables;
+    variables.LastResponded = false;
+    variables.PreviousResponded = false;
+    variables.ResponseProbability = 0;
+    variables.ResponseOnTime.reset();
+    variables.ResponseOffTime.reset();
+    variables.ResponseMinOffTime = 0;
+    m_State.Controls.ResponsePresentLabel.BackColour = ConsoleColours::White;
+    SetResponseTimer(false);
+    UpdateStimulusState();
 }
 
 void AudiometerMainForm::EndExam() {

@@ -107,6 +107,45 @@ TEST(Exam, TheSameCodeGivesTheSameDecisionsInTwoRuns) {
     EXPECT_NE(other.Responses(), firstResponses) << "another code, other answers";
 }
 
+TEST(Exam, TheSameCodeGivesTheSameDecisionsWhateverWasPresentedBefore) {
+    ProgramRun fresh, answeredBefore, pendingLight;
+    // A practice presentation at 40 dB that is answered, the dial then back at 30 dB.
+    answeredBefore.form.UpDown1Click(SpinDirection::Up);
+    answeredBefore.form.UpDown1Click(SpinDirection::Up);
+    answeredBefore.form.cmdSignalPresentMouseDown();
+    answeredBefore.form.cmdSignalPresentMouseUp();
+    answeredBefore.form.UpDown1Click(SpinDirection::Down);
+    answeredBefore.form.UpDown1Click(SpinDirection::Down);
+    ASSERT_TRUE(answeredBefore.form.Variables().LastResponded);
+    // Practice that ends with the response light still due, the dial then back at 30 dB.
+    pendingLight.Present(3);
+    pendingLight.form.cmdSignalPresentMouseDown();
+    pendingLight.form.cmdSignalPresentMouseUp();
+    pendingLight.form.UpDown1Click(SpinDirection::Up);
+    ASSERT_TRUE(pendingLight.form.Controls().ResponseTimer.Enabled);
+
+    const auto examDecisions = [](ProgramRun& Run) {
+        const std::size_t before = Run.log.Entries().size();
+        const ExamRun exam(Run.form, Examinee(), "TRAIN42");
+        EXPECT_FALSE(Run.form.Controls().ResponseTimer.Enabled) << "no light from practice";
+        Run.ToThreshold();
+        Run.Present(24);
+        std::vector<Presented> decisions;
+        for (std::size_t i = before; i < Run.log.Entries().size(); ++i) {
+            if (const auto* presented = std::get_if<Presented>(&Run.log.Entries()[i].What)) {
+                decisions.push_back(*presented);
+                decisions.back().End.reset(); // a time since the program started
+            }
+        }
+        return decisions;
+    };
+    const std::vector<Presented> expected = examDecisions(fresh);
+    ASSERT_EQ(expected.size(), 24u);
+    EXPECT_TRUE(expected.front().Ascending) << "the first presentation of an exam ascends";
+    EXPECT_EQ(examDecisions(answeredBefore), expected);
+    EXPECT_EQ(examDecisions(pendingLight), expected);
+}
+
 TEST(Exam, HidesTheStatusLineClosesTheEditorAndShowsExamAsTheTitle) {
     ProgramRun run;
     {
