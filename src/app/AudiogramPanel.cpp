@@ -176,6 +176,13 @@ void AudiogramPanel::SetCheckAllowed(bool Allowed) {
     }
 }
 
+void AudiogramPanel::Replace(const TraineeAudiogram& Points) {
+    m_Audiogram = TraineeAudiogram(Points.Points());
+    m_Recorder = AudiogramRecorder();
+    m_Selected.reset();
+    Changed();
+}
+
 void AudiogramPanel::Check() {
     if (!m_CheckCommand->isEnabled()) {
         return;

@@ -51,6 +51,9 @@ public:
     void Select(std::optional<PointPlace> Place);
     // Whether Check may run; not during an exam.
     void SetCheckAllowed(bool Allowed);
+    // Shows Points as the audiogram of a session that starts or goes on here: nothing to undo or
+    // redo, nothing selected, no check. Tells no change: the session's log holds its own.
+    void Replace(const TraineeAudiogram& Points);
 
 signals:
     // The points changed by the trainee's hand or by clearing for a new patient.

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
 
@@ -28,6 +29,14 @@ MainWindow::MainWindow(QtConsoleServices& Services)
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::closeEvent(QCloseEvent* Event) {
+    if (m_Sessions->MayEnd()) {
+        Event->accept();
+    } else {
+        Event->ignore();
+    }
+}
 
 void MainWindow::ConnectControls(QtConsoleServices& Services) {
     using Form = AudiometerMainForm;

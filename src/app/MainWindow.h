@@ -26,6 +26,11 @@ public:
     const ConsoleView& View() const { return m_View; }
     SessionController& Sessions() { return *m_Sessions; }
 
+protected:
+    // Closing the window, by its frame, Alt+F4 or File, Exit, ends the program only when the
+    // session lets it: nothing unsaved is lost without the user's word.
+    void closeEvent(QCloseEvent* Event) override;
+
 private:
     void ConnectControls(QtConsoleServices& Services);
     // Runs one model operation and redraws.

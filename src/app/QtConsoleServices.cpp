@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QMainWindow>
 
 namespace {
 
@@ -95,6 +96,13 @@ void QtConsoleServices::ShowAboutBox() {
 }
 
 void QtConsoleServices::EndProgram() {
+    // The console's window asks before it closes; the program ends with it.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* console = qobject_cast<QMainWindow*>(window); console && console->isVisible()) {
+            console->close();
+            return;
+        }
+    }
     QCoreApplication::exit(0);
 }
 

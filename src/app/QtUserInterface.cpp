@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -84,4 +85,22 @@ std::int16_t QtUserInterface::MessageBox(const std::string& Text, std::int16_t S
         }
     }
     return buttons.Choices[buttons.Escape].Code; // closed without a button
+}
+
+std::size_t QtUserInterface::Choose(const modCommon::Choice& Question) {
+    QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(),
+                    QString::fromStdString(Question.Text), QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    std::vector<QPushButton*> shown;
+    for (std::size_t i = 0; i < Question.Answers.size(); ++i) {
+        shown.push_back(box.addButton(QString::fromStdString(Question.Answers[i]),
+                                      i == Question.Escape ? QMessageBox::RejectRole
+                                                           : QMessageBox::AcceptRole));
+    }
+    box.setDefaultButton(shown.at(Question.Default));
+    box.setEscapeButton(shown.at(Question.Escape));
+    box.exec();
+    const auto clicked = std::find(shown.begin(), shown.end(), box.clickedButton());
+    return clicked == shown.end() ? Question.Escape
+                                  : static_cast<std::size_t>(clicked - shown.begin());
 }

@@ -11,4 +11,7 @@ class QtUserInterface final : public modCommon::UserInterface {
 public:
     std::int16_t MessageBox(const std::string& Text, std::int16_t Style,
                             const std::string& Title) override;
+    // The answers as buttons in their order, the escaping one in the place the platform gives a
+    // cancelling button.
+    std::size_t Choose(const modCommon::Choice& Question) override;
 };

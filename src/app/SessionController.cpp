@@ -15,6 +15,7 @@
 #include "session/LogCsv.h"
 #include "session/SessionFile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDockWidget>
 #include <QMainWindow>
@@ -23,13 +24,33 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <utility>
 #include <variant>
 
 namespace {
 
+// A presentation is quick to make again; a few at most are lost with the program.
+constexpr int PresentationsBetweenKeeps = 5;
+
 void Tell(const std::string& Message) {
     modCommon::AskUser(Message, modCommon::StyleExclamationOk, modCommon::ApplicationTitle);
+}
+
+// "the exam TRAIN42 on "Mrs A"", "a practice session on "Mrs A"".
+std::string Described(const SessionRecord& Session) {
+    const std::string patient = " on \"" + Session.PatientName + "\"";
+    return Session.ExamCode ? "the exam " + *Session.ExamCode + patient
+                            : "a practice session" + patient;
+}
+
+std::string WrittenAt(std::filesystem::file_time_type Time) {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+        std::chrono::file_clock::to_sys(Time).time_since_epoch());
+    return QDateTime::fromSecsSinceEpoch(seconds.count())
+        .toString("d MMMM yyyy, HH:mm")
+        .toStdString();
 }
 
 // A name that every file system takes: characters that separate or confuse paths become '_'.
@@ -50,6 +71,8 @@ SessionController::SessionController(QMainWindow& Window, const ConsoleView& Vie
     : m_Window(Window), m_View(View), m_Console(Console), m_Services(Services), m_Panel(Panel),
       m_Directory(
           QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString()),
+      // Beside the default database, which is in the user's data directory.
+      m_Recovery(Console.DatabaseDirectory()),
       m_LogDock(new LazyDock("Log", &Window, [this] {
           m_LogTable = new LogTable(LogTable::Audience::Trainee, m_LogDock);
           m_LogTable->setObjectName("LogTable");
@@ -66,6 +89,7 @@ SessionController::SessionController(QMainWindow& Window, const ConsoleView& Vie
             [this](const LogEntries::AudiogramChange& Change) {
                 m_Log->RecordAudiogram(m_Services.Now(), Change);
                 ShowLog();
+                KeepForRecovery();
             });
 
     m_LogDock->setObjectName("LogDock");
@@ -73,14 +97,13 @@ SessionController::SessionController(QMainWindow& Window, const ConsoleView& Vie
     m_LogDock->hide();
     connect(m_LogDock, &QDockWidget::visibilityChanged, this, [this] { ShowLog(); });
 
-    AddFileCommand("mnuFileSaveSession", "Sa&ve session...", &SessionController::SaveSession);
-    m_OpenSession =
-        AddFileCommand("mnuFileOpenSession", "Open sess&ion...", &SessionController::OpenSession);
-    AddFileCommand("mnuFileExportLog", "Export &log...", &SessionController::ExportLog);
+    AddFileCommand("mnuFileSaveSession", "Sa&ve session...", [this] { SaveSession(); });
+    m_OpenSession = AddFileCommand("mnuFileOpenSession", "Open sess&ion...",
+                                   [this] { OpenSession(); });
+    AddFileCommand("mnuFileExportLog", "Export &log...", [this] { ExportLog(); });
     View.mnuFile->insertSeparator(View.mnuFileExit);
-    m_StartExam =
-        AddFileCommand("mnuFileStartExam", "Start e&xam...", &SessionController::StartExam);
-    m_HandIn = AddFileCommand("mnuFileHandIn", "&Hand in...", &SessionController::HandIn);
+    m_StartExam = AddFileCommand("mnuFileStartExam", "Start e&xam...", [this] { StartExam(); });
+    m_HandIn = AddFileCommand("mnuFileHandIn", "&Hand in...", [this] { HandIn(); });
     View.mnuFile->insertSeparator(View.mnuFileExit);
 
     // The View menu is the audiogram dock's; without it the session makes its own.
@@ -105,23 +128,46 @@ SessionController::~SessionController() {
 }
 
 QAction* SessionController::AddFileCommand(const char* Name, const QString& Caption,
-                                           void (SessionController::*Command)()) {
+                                           std::function<void()> Command) {
     auto* action = new QAction(Caption, &m_Window);
     action->setObjectName(Name);
     m_View.mnuFile->insertAction(m_View.mnuFileExit, action);
-    connect(action, &QAction::triggered, this, Command);
+    connect(action, &QAction::triggered, this, std::move(Command));
     return action;
 }
 
 void SessionController::Observe(const ConsoleEvent& Event) {
     m_Log->Observe(Event);
     ShowLog();
+    if (std::holds_alternative<ConsoleEvents::PresentationEnded>(Event.What) &&
+        ++m_PresentationsSinceKept >= PresentationsBetweenKeeps) {
+        KeepForRecovery();
+    }
 }
 
-void SessionController::NewLog() {
-    m_Log = std::make_unique<SessionLog>(m_Services.Now());
+void SessionController::NewLog(std::vector<LogEntry> Earlier) {
+    m_Log = Earlier.empty() ? std::make_unique<SessionLog>(m_Services.Now())
+                            : std::make_unique<SessionLog>(m_Services.Now(), std::move(Earlier));
     m_StengerTests.clear();
+    m_SaveMark.Saved({});
+    m_RecoveryFailureTold = false;
     ShowLog();
+}
+
+void SessionController::KeepForRecovery() {
+    m_PresentationsSinceKept = 0;
+    if (!Unsaved().Any()) {
+        m_Recovery.Forget();
+        return;
+    }
+    try {
+        m_Recovery.Keep(m_Console.DatabasePath(), Record());
+    } catch (const std::exception& error) {
+        if (!std::exchange(m_RecoveryFailureTold, true)) {
+            Tell(std::string(error.what()) +
+                 " The session cannot be kept for recovery: save it with File, Save session.");
+        }
+    }
 }
 
 void SessionController::ShowLog() {
@@ -161,6 +207,7 @@ SessionRecord SessionController::Record() const {
 
 void SessionController::AddStengerTest(const StengerRecord& Result) {
     m_StengerTests.push_back(Result);
+    KeepForRecovery();
 }
 
 std::string SessionController::AskSavePath(const std::string& DefaultName,
@@ -174,18 +221,28 @@ std::string SessionController::AskSavePath(const std::string& DefaultName,
     return directory + fileName;
 }
 
-void SessionController::SaveSession() {
-    const SessionRecord session = Record();
-    const std::string path = AskSavePath(
-        FileNameOf(session.PatientName) + "." + SessionFile::Extension, SessionFile::Extension);
+bool SessionController::SaveAs(const SessionRecord& Session, const std::string& Proposed) {
+    const std::string path = AskSavePath(Proposed, SessionFile::Extension);
     if (path.empty()) {
-        return;
+        return false;
     }
     try {
-        SessionFile::Save(path, session);
+        SessionFile::Save(path, Session);
+        return true;
     } catch (const std::exception& error) {
         Tell(error.what());
+        return false;
     }
+}
+
+bool SessionController::SaveSession() {
+    const SessionRecord session = Record();
+    if (!SaveAs(session, FileNameOf(session.PatientName) + "." + SessionFile::Extension)) {
+        return false;
+    }
+    m_SaveMark.Saved(session);
+    KeepForRecovery();
+    return true;
 }
 
 void SessionController::OpenSession() {
@@ -226,7 +283,7 @@ void SessionController::StartExam() {
         Tell("The database " + database + " holds no patient to examine.");
         return;
     }
-    if (!PracticeMayEnd()) {
+    if (!PracticeMayEnd("the exam starts")) {
         return;
     }
     ExamDialog dialog(std::move(patients), &m_Window);
@@ -242,54 +299,84 @@ void SessionController::StartExam() {
     BeginExam(*examinee, dialog.Code().toStdString());
 }
 
-bool SessionController::PracticeMayEnd() const {
-    const auto& entries = m_Log->Entries();
-    const auto presentations = std::ranges::count_if(entries, [](const LogEntry& Entry) {
-        return std::holds_alternative<LogEntries::Presented>(Entry.What);
-    });
-    if (presentations == 0) {
+bool SessionController::PracticeMayEnd(const std::string& Next) {
+    const UnsavedWork unsaved = Unsaved();
+    if (!unsaved.Any()) {
         return true;
     }
-    // No, the safe answer of Esc and Enter, keeps practising with the log as it is.
-    const std::string question =
-        "The log of this practice session holds " + std::to_string(presentations) +
-        (presentations == 1 ? " presentation" : " presentations") +
-        ". An exam starts a new log, and this one is not kept unless it is saved first with "
-        "File, Save session.\n\nStart the exam now? Yes clears the log; No keeps it.";
-    return modCommon::AskUser(question, modCommon::StyleQuestionYesNo | modCommon::DefaultButton2,
-                              modCommon::ApplicationTitle) == modCommon::ButtonYes;
+    enum Answer : std::size_t { Save, Discard, Cancel };
+    const modCommon::Choice question{
+        .Text = "The practice session on \"" + Record().PatientName + "\" holds " +
+                unsaved.Describe() + " not saved.\n\nSave it before " + Next + "?",
+        .Answers = {"Save…", "Discard", "Cancel"},
+        .Default = Save,
+        .Escape = Cancel};
+    switch (modCommon::Choose(question)) {
+    case Save:
+        return SaveSession();
+    case Discard:
+        return true;
+    default:
+        return false;
+    }
 }
 
-void SessionController::BeginExam(const Patient& Examinee, const std::string& Code) {
+bool SessionController::MayEnd() {
+    if (InExam()) {
+        // An exam is handed in or goes on; the recovery file keeps it if the program is stopped
+        // some other way.
+        enum Answer : std::size_t { HandItIn, Cancel };
+        const modCommon::Choice question{
+            .Text = "The exam " + m_Exam->Code() + " is not handed in.\n\nHand it in before "
+                    "quitting? Cancel goes back to the exam.",
+            .Answers = {"Hand in…", "Cancel"},
+            .Default = HandItIn,
+            .Escape = Cancel};
+        if (modCommon::Choose(question) != HandItIn || !HandIn()) {
+            return false;
+        }
+    } else if (!PracticeMayEnd("quitting")) {
+        return false;
+    }
+    m_Recovery.Forget(); // what it held is saved or was given up
+    return true;
+}
+
+void SessionController::BeginExam(const Patient& Examinee, const std::string& Code,
+                                  const SessionRecord* Earlier) {
+    // An exam starts from nothing: no practice points, nothing to undo, an empty log.
     NewLog();
-    m_Exam = std::make_unique<ExamRun>(m_Console, Examinee, Code);
+    m_Panel.Replace({});
+    m_Exam = std::make_unique<ExamRun>(m_Console, Examinee, Code,
+                                       Earlier ? ExamProgress::Of(Earlier->Log) : ExamProgress());
+    if (Earlier) {
+        NewLog(Earlier->Log);
+        m_StengerTests = Earlier->StengerTests;
+        m_Panel.Replace(Earlier->Audiogram);
+        KeepForRecovery();
+    }
     m_Panel.SetCheckAllowed(false);
     UpdateCommands();
     emit consoleChanged();
 }
 
-void SessionController::HandIn() {
+bool SessionController::HandIn() {
     if (!InExam()) {
-        return;
+        return false;
     }
     const SessionRecord session = Record();
-    const std::string path = AskSavePath(FileNameOf(session.PatientName) + "-" + m_Exam->Code() +
-                                             "." + SessionFile::Extension,
-                                         SessionFile::Extension);
-    if (path.empty()) {
-        return; // the exam goes on
-    }
-    try {
-        SessionFile::Save(path, session);
-    } catch (const std::exception& error) {
-        Tell(error.what());
-        return;
+    if (!SaveAs(session, FileNameOf(session.PatientName) + "-" + m_Exam->Code() + "." +
+                             SessionFile::Extension)) {
+        return false; // the exam goes on
     }
     m_Exam.reset();
     m_Panel.SetCheckAllowed(true);
     NewLog();
+    m_Panel.Replace({});
+    KeepForRecovery();
     UpdateCommands();
     emit consoleChanged();
+    return true;
 }
 
 void SessionController::ReviewRunning() {
@@ -311,4 +398,58 @@ ReviewWindow* SessionController::Review(SessionRecord Session) {
     auto* review = new ReviewWindow(std::move(Session), tested, showValues, missing, &m_Window);
     review->show();
     return review;
+}
+
+void SessionController::OfferRecovery() {
+    for (const SessionRecovery::Recovered& left : SessionRecovery::LeftOver(m_Recovery.Path().parent_path())) {
+        enum Answer : std::size_t { RestoreIt, Later, Discard };
+        const modCommon::Choice question{
+            .Text = "Orvik ended on " + WrittenAt(left.Written) + " without saving " +
+                    Described(left.Session) + ", with " + SaveMark().Since(left.Session).Describe() +
+                    ".\n\nRestore it and go on where it stopped? Later keeps it for the next "
+                    "start; Discard deletes it.",
+            .Answers = {"Restore", "Later", "Discard"},
+            .Default = RestoreIt,
+            .Escape = Later};
+        switch (modCommon::Choose(question)) {
+        case RestoreIt:
+            if (Restore(left)) {
+                SessionRecovery::Remove(left.Path);
+            }
+            return;
+        case Discard:
+            SessionRecovery::Remove(left.Path);
+            break;
+        default:
+            return;
+        }
+    }
+}
+
+bool SessionController::Restore(const SessionRecovery::Recovered& Left) {
+    const SessionRecord& session = Left.Session;
+    const std::optional<Patient> patient =
+        DatabasePatients::Find(Left.DatabasePath, session.PatientName, session.CheckNumber);
+    if (!patient) {
+        Tell("The patient \"" + session.PatientName + "\" with check number " +
+             std::to_string(session.CheckNumber) + " is not in the database " + Left.DatabasePath +
+             ", so " + Described(session) + " cannot go on. Choose a file to save it to for "
+             "the tutor; Cancel keeps it for the next start.");
+        return SaveAs(session, FileNameOf(session.PatientName) + "." + SessionFile::Extension);
+    }
+    if (Left.DatabasePath != m_Console.DatabasePath()) {
+        m_Services.AnswerNextOpenDialog(Left.DatabasePath);
+        m_View.mnuFileOPen->trigger();
+    }
+    if (session.ExamCode) {
+        BeginExam(*patient, *session.ExamCode, &session);
+        return true;
+    }
+    m_Console.UsePatient(*patient);
+    NewLog(session.Log);
+    m_StengerTests = session.StengerTests;
+    m_Panel.Replace(session.Audiogram);
+    KeepForRecovery();
+    emit consoleChanged();
+    return true;
 }

@@ -5,9 +5,12 @@
 #include "session/ObserverFanOut.h"
 #include "session/SessionLog.h"
 #include "session/SessionRecord.h"
+#include "session/SessionRecovery.h"
+#include "session/UnsavedWork.h"
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,8 +27,10 @@ struct ConsoleView;
 
 // The session around the console: the log kept of everything the trainee does, saving and
 // opening session files, the "Log" dock, the tutor's review, and exams from their start to the
-// hand-in. It watches the console beside the audiogram panel, which already holds the console's
-// one observer slot, through a fan-out that tells the panel first.
+// hand-in. Work that is not saved is never given up without a question, and is kept in a
+// recovery file meanwhile, offered back at the next start if the program ends without asking. It
+// watches the console beside the audiogram panel, which already holds the console's one observer
+// slot, through a fan-out that tells the panel first.
 class SessionController final : public QObject, public ConsoleObserver {
     Q_OBJECT
 public:
@@ -42,16 +47,29 @@ public:
     // A guided Stenger test came to its result; it is saved with the session.
     void AddStengerTest(const StengerRecord& Result);
 
-    // The menu commands.
-    void SaveSession();
+    // The menu commands. Saving and handing in tell whether the file was written.
+    bool SaveSession();
     void OpenSession();
     void ExportLog();
     void StartExam();
-    void HandIn();
+    bool HandIn();
     void ReviewRunning();
 
-    // Starts an exam on Examinee without asking; Code must be ExamCode::Valid.
-    void BeginExam(const Patient& Examinee, const std::string& Code);
+    // Whether the program may end now: an exam must be handed in first, and a practice session
+    // with work not saved is saved or given up as the user chooses. True when nothing is lost.
+    bool MayEnd();
+    // Offers back, one after the other, the sessions that programs ended before left in the
+    // recovery directory, until one is restored.
+    void OfferRecovery();
+
+    // Starts an exam on Examinee without asking; Code must be ExamCode::Valid. An exam that goes
+    // on from a recovery file passes what it had done.
+    void BeginExam(const Patient& Examinee, const std::string& Code,
+                   const SessionRecord* Earlier = nullptr);
+    // Where the running session is kept for recovery.
+    const SessionRecovery& Recovery() const { return m_Recovery; }
+    // The work of the running session that no file holds.
+    UnsavedWork Unsaved() const { return m_SaveMark.Since(Record()); }
     // Opens a review of Session, checked against its patient in the current database.
     ReviewWindow* Review(SessionRecord Session);
 
@@ -62,14 +80,23 @@ signals:
 private:
     // A File menu command above Exit.
     QAction* AddFileCommand(const char* Name, const QString& Caption,
-                            void (SessionController::*Command)());
-    void NewLog();
-    // Whether the practice log may give way to an exam's: asks when it holds a presentation.
-    bool PracticeMayEnd() const;
+                            std::function<void()> Command);
+    // A new session, or one that goes on from Earlier entries.
+    void NewLog(std::vector<LogEntry> Earlier = {});
+    // Whether the practice session may give way to what Next says ("quitting"): asks to save
+    // work that is not saved.
+    bool PracticeMayEnd(const std::string& Next);
     void UpdateCommands();
     void ShowLog();
     // Asks for a file to save to; empty when cancelled.
     std::string AskSavePath(const std::string& DefaultName, const std::string& Extension);
+    // Writes Session to a file the user chooses, named Proposed; false when cancelled or failed.
+    bool SaveAs(const SessionRecord& Session, const std::string& Proposed);
+    // After a change of the session: the recovery file holds what is not saved, or goes.
+    void KeepForRecovery();
+    // Takes up a left-over session where it stopped; false, with the user told, when its
+    // patient cannot be found.
+    bool Restore(const SessionRecovery::Recovered& Left);
 
     QMainWindow& m_Window;
     const ConsoleView& m_View;
@@ -81,6 +108,10 @@ private:
     std::vector<StengerRecord> m_StengerTests;
     std::unique_ptr<ExamRun> m_Exam;
     std::string m_Directory; // where the last session file went
+    SaveMark m_SaveMark;
+    SessionRecovery m_Recovery;
+    int m_PresentationsSinceKept = 0;
+    bool m_RecoveryFailureTold = false; // once a session: the user can do nothing about it
 
     LazyDock* m_LogDock;
     LogTable* m_LogTable = nullptr;

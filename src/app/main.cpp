@@ -4,9 +4,11 @@
 #include "app/ProgramSetUp.h"
 #include "app/QtConsoleServices.h"
 #include "app/QtUserInterface.h"
+#include "app/SessionController.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -48,6 +50,8 @@ int main(int argc, char* argv[]) {
         window.View().mnuFileOPen->trigger();
     }
     window.show();
+    // Once the window is up: a session that a program ended before left behind is offered back.
+    QTimer::singleShot(0, &window, [&window] { window.Sessions().OfferRecovery(); });
     const int result = QApplication::exec();
     modCommon::SetUserInterface(nullptr);
     return result;

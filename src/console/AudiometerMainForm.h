@@ -43,6 +43,12 @@ struct ConsoleVariables {
     bool operator==(const ConsoleVariables&) const = default;
 };
 
+// The answers to the last two presentations before an exam that goes on after its program ended.
+struct EarlierAnswers {
+    bool LastResponded = false;
+    bool PreviousResponded = false;
+};
+
 // The audiometer console: a simulated two-channel clinical audiometer presenting to the current
 // patient. It holds what every control shows and offers one operation per control event; a
 // toolkit forwards the events and redraws from Controls() afterwards. An event on a control that
@@ -78,10 +84,14 @@ public:
     // status line hidden, the patient editor and the database's New, Open and Save As closed and
     // "Exam" as the title, until EndExam, which returns the patient to the program's random
     // sequence and opens those commands again. The exam starts as if nothing had been presented
-    // before it, so that its answers depend on its code alone. Random must outlive the exam.
+    // before it, so that its answers depend on its code alone; an exam that goes on after its
+    // program ended takes its Earlier answers back. Random must outlive the exam.
     // Outside an exam the console behaves as it always does.
-    void StartExam(const Patient& Examinee, RandomSource& Random);
+    void StartExam(const Patient& Examinee, RandomSource& Random, EarlierAnswers Earlier = {});
     void EndExam();
+    // Outside an exam: makes a copy of Chosen the current patient, as confirming the patient
+    // editor on it would, drawing from the random source the current patient draws from.
+    void UsePatient(const Patient& Chosen);
     bool InExam() const { return m_State.InExam; }
 
     // Ears, transducers and source.

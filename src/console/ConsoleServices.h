@@ -41,7 +41,8 @@ public:
     // Shows the About box as a modal dialog and returns when it is closed.
     virtual void ShowAboutBox() = 0;
 
-    // Ends the program at once, without a question and without saving anything.
+    // Ends the program, once what is around the console (a session not saved) lets it: the
+    // database needs nothing saved, since every change to it is written when it is made.
     virtual void EndProgram() = 0;
 
     // The directory that holds the program file.

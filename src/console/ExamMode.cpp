@@ -26,7 +26,8 @@ void SetEnabled(const std::array<ControlState*, 4>& Commands, bool Enabled) {
 
 } // namespace
 
-void AudiometerMainForm::StartExam(const Patient& Examinee, RandomSource& Random) {
+void AudiometerMainForm::StartExam(const Patient& Examinee, RandomSource& Random,
+                                   EarlierAnswers Earlier) {
     Handle([&] {
         Patient& patient = m_State.CurrentPatient;
         patient = Examinee;
@@ -37,6 +38,8 @@ void AudiometerMainForm::StartExam(const Patient& Examinee, RandomSource& Random
         controls.Window.Caption = ExamTitle;
         m_State.InExam = true;
         ForgetEarlierPresentations();
+        m_State.Variables.LastResponded = Earlier.LastResponded;
+        m_State.Variables.PreviousResponded = Earlier.PreviousResponded;
         TellPatientChanged();
     });
 }

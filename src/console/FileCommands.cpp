@@ -122,6 +122,21 @@ void AudiometerMainForm::mnuEditPatientsClick() {
     });
 }
 
+void AudiometerMainForm::UsePatient(const Patient& Chosen) {
+    Handle([&] {
+        if (m_State.InExam) {
+            return;
+        }
+        Patient& patient = m_State.CurrentPatient;
+        RandomSource& source = patient.RandomSourceInUse();
+        patient = Chosen;
+        patient.UseRandomSource(source);
+        m_State.Controls.StatusLabel.Visible = patient.GetShowStatus();
+        m_State.Controls.Window.Caption = UnpaddedName(patient);
+        TellPatientChanged();
+    });
+}
+
 void AudiometerMainForm::TellPatientChanged() {
     const Patient& patient = m_State.CurrentPatient;
     Tell(ConsoleEvents::PatientChanged{UnpaddedName(patient), patient.GetCheckNumber(),

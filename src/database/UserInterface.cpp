@@ -16,11 +16,22 @@ void ShowWarning(const std::string& Text) {
     AskUser(Text, StyleExclamationOk, "");
 }
 
+std::size_t UserInterface::Choose(const Choice& Question) {
+    return Question.Escape;
+}
+
 std::int16_t AskUser(const std::string& Text, std::int16_t Style, const std::string& Title) {
     if (InstalledUserInterface == nullptr) {
         return ButtonCancel;
     }
     return InstalledUserInterface->MessageBox(Text, Style, Title);
+}
+
+std::size_t Choose(const Choice& Question) {
+    if (InstalledUserInterface == nullptr) {
+        return Question.Escape;
+    }
+    return InstalledUserInterface->Choose(Question);
 }
 
 } // namespace modCommon

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Common procedures shared by the whole system: message boxes, the file-error question, file
 // and path helpers, and two logarithms.
@@ -32,6 +34,15 @@ inline constexpr std::int16_t ButtonIgnore = 5;
 inline constexpr std::int16_t ButtonYes = 6;
 inline constexpr std::int16_t ButtonNo = 7;
 
+// A question whose answers the standard button sets do not name: each button says what it does
+// ("Save", "Discard", "Cancel"). The box carries the question icon and the application's title.
+struct Choice {
+    std::string Text;
+    std::vector<std::string> Answers; // the buttons' captions, in order
+    std::size_t Default = 0;          // the answer of the Enter key
+    std::size_t Escape = 0;           // the answer of the Esc key and of closing the box
+};
+
 // The message-box service. The application installs one that shows real boxes; tests install a
 // scripted one. Every message box of the core goes through it.
 class UserInterface {
@@ -40,6 +51,9 @@ public:
     // Shows a modal box and returns the code of the button pressed.
     virtual std::int16_t MessageBox(const std::string& Text, std::int16_t Style,
                                     const std::string& Title) = 0;
+    // Shows a modal box with the answers of Question and returns the index of the one chosen. A
+    // service that cannot ask answers Escape, as a user closing the box would.
+    virtual std::size_t Choose(const Choice& Question);
 };
 
 // The product name, the caption of boxes that carry the application's title.
@@ -56,6 +70,10 @@ void ShowWarning(const std::string& Text);
 
 // A modal box with Text, Style and the caption Title; the code of the button pressed.
 std::int16_t AskUser(const std::string& Text, std::int16_t Style, const std::string& Title);
+
+// A modal box with the named answers of Question; the index of the one chosen (Escape while no
+// service is installed).
+std::size_t Choose(const Choice& Question);
 
 // Puts a file error to the user as a "Disk Error" question and returns the action code; an error
 // number it does not know gives FileActionPassOn without a question.

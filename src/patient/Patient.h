@@ -106,6 +106,7 @@ public:
     // Replaces the generator this patient draws from; by default every patient uses
     // ProgramRandom(). The source must outlive the patient's use of it.
     void UseRandomSource(RandomSource& Source) { m_Random = &Source; }
+    RandomSource& RandomSourceInUse() const { return *m_Random; }
 
 private:
     static std::size_t CheckedIndex(std::int16_t FrequencyIndex);

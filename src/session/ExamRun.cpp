@@ -16,9 +16,26 @@ const std::string& Checked(const std::string& Code) {
 
 } // namespace
 
-ExamRun::ExamRun(AudiometerMainForm& Console, const Patient& Examinee, std::string Code)
+ExamProgress ExamProgress::Of(const std::vector<LogEntry>& Log) {
+    ExamProgress progress;
+    for (const LogEntry& entry : Log) {
+        if (const auto* presented = std::get_if<LogEntries::Presented>(&entry.What)) {
+            ++progress.Presentations;
+            progress.PreviousResponded = progress.LastResponded;
+            progress.LastResponded = presented->Decision.Responded;
+        }
+    }
+    return progress;
+}
+
+ExamRun::ExamRun(AudiometerMainForm& Console, const Patient& Examinee, std::string Code,
+                 const ExamProgress& Earlier)
     : m_Console(Console), m_Code(Checked(Code)), m_Seed(ExamCode::Seed(m_Code)), m_Random(m_Seed) {
-    m_Console.StartExam(Examinee, m_Random);
+    constexpr std::size_t DrawsPerPresentation = 2;
+    for (std::size_t i = 0; i < DrawsPerPresentation * Earlier.Presentations; ++i) {
+        m_Random.NextUniform();
+    }
+    m_Console.StartExam(Examinee, m_Random, {Earlier.LastResponded, Earlier.PreviousResponded});
 }
 
 ExamRun::~ExamRun() {

@@ -1,37 +1,16 @@
 #include "session/SessionFile.h"
 
 #include "audiogram/FileFormatError.h"
+#include "session/AtomicFile.h"
 #include "session/SessionJson.h"
 
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
-#include <system_error>
 
 namespace SessionFile {
 
 void Save(const std::filesystem::path& Path, const SessionRecord& Session) {
-    const std::string text = SessionJson::Write(Session);
-    std::filesystem::path aside = Path;
-    aside += ".part";
-    {
-        std::ofstream file(aside, std::ios::binary | std::ios::trunc);
-        file.write(text.data(), static_cast<std::streamsize>(text.size()));
-        file.flush();
-        if (!file) {
-            std::error_code ignored;
-            std::filesystem::remove(aside, ignored);
-            throw std::runtime_error("The session cannot be saved to " + Path.string() + ".");
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(aside, Path, error);
-    if (error) {
-        std::error_code ignored;
-        std::filesystem::remove(aside, ignored);
-        throw std::runtime_error("The session cannot be saved to " + Path.string() + ": " +
-                                 error.message() + ".");
-    }
+    AtomicFile::Write(Path, SessionJson::Write(Session));
 }
 
 SessionRecord Open(const std::filesystem::path& Path) {

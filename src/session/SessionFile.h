@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-// Session files on disk. Saving writes the new file aside and renames it into place, so a failure
-// leaves the old file as it was; opening reads the whole file and refuses it whole.
+// Session files on disk. Saving goes through AtomicFile, so a failure leaves the old file as it
+// was; opening reads the whole file and refuses it whole.
 namespace SessionFile {
 
 inline constexpr char Extension[] = "orviksession";

@@ -60,10 +60,14 @@ SessionRecord Read(std::string_view Text) {
     if (document.is_discarded()) {
         JsonFields::Damaged("it is not complete, well-formed JSON");
     }
-    if (!document.is_object() || !document.contains("format") || document["format"] != FormatName) {
+    return FromJson(document);
+}
+
+SessionRecord FromJson(const nlohmann::json& Document) {
+    if (!Document.is_object() || !Document.contains("format") || Document["format"] != FormatName) {
         throw FileFormatError("The file is not an Orvik session.");
     }
-    const JsonFields fields(document, "the session");
+    const JsonFields fields(Document, "the session");
     const std::int64_t version =
         fields.Integer("version", 1, std::numeric_limits<std::int32_t>::max());
     if (version > FormatVersion) {
@@ -87,8 +91,8 @@ SessionRecord Read(std::string_view Text) {
     session.Log = LogJson::FromJson(fields.Member("log"));
     session.Audiogram = AudiogramJson::FromJson(fields.Member("audiogram"));
     // Files from before the Stenger test was guided have none.
-    if (document.contains("stenger")) {
-        session.StengerTests = StengerJson::FromJson(document["stenger"]);
+    if (Document.contains("stenger")) {
+        session.StengerTests = StengerJson::FromJson(Document["stenger"]);
     }
     return session;
 }

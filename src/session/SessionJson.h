@@ -2,6 +2,8 @@
 
 #include "session/SessionRecord.h"
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 #include <string_view>
 
@@ -17,5 +19,7 @@ inline constexpr int FormatVersion = 1;
 
 std::string Write(const SessionRecord& Session);
 SessionRecord Read(std::string_view Text);
+// The session of a document already parsed, refused as Read refuses it.
+SessionRecord FromJson(const nlohmann::json& Document);
 
 } // namespace SessionJson

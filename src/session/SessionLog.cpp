@@ -1,5 +1,6 @@
 #include "session/SessionLog.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -13,6 +14,18 @@ std::size_t ChannelIndex(std::int16_t Channel) {
 } // namespace
 
 SessionLog::SessionLog(double Start) : m_Start(Start) {}
+
+SessionLog::SessionLog(double Now, std::vector<LogEntry> Earlier)
+    : m_Start(Now), m_Entries(std::move(Earlier)) {
+    std::int64_t last = 0;
+    for (const LogEntry& entry : m_Entries) {
+        last = std::max(last, entry.Time);
+        if (const auto* presented = std::get_if<Presented>(&entry.What); presented && presented->End) {
+            last = std::max(last, *presented->End);
+        }
+    }
+    m_Start -= static_cast<double>(last) / 1000.0;
+}
 
 std::int64_t SessionLog::Since(double Now) const {
     return std::llround((Now - m_Start) * 1000.0);

@@ -14,6 +14,9 @@
 class SessionLog final : public ConsoleObserver {
 public:
     explicit SessionLog(double Start);
+    // A log that goes on from Earlier, the entries of a session kept before: the next entry at
+    // Now follows the last of them.
+    SessionLog(double Now, std::vector<LogEntry> Earlier);
 
     void Observe(const ConsoleEvent& Event) override;
     // A change of the trainee's audiogram at Now (seconds of the console's clock).

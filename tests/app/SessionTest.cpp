@@ -1,9 +1,7 @@
 // Sessions through the real windows: an exam from its start to the hand-in and the tutor's
-// review of the file handed in, the question before a practice log gives way to an exam, the
-// review of the running session, the log exported, the log dock, and the review's staircase drawn
+// review of the file handed in, the review of the running session, the log exported, the log dock, and the review's staircase drawn
 // with masking.
-#include "TestConsoleServices.h"
-#include "WindowLookup.h"
+#include "SessionWindowTest.h"
 #include "app/AudiogramPanel.h"
 #include "app/ExamDialog.h"
 #include "app/LogTable.h"
@@ -34,80 +32,6 @@
 namespace {
 
 using namespace LogEntries;
-
-// Keeps a picture of Widget when the tests are asked to, named with the scale it was drawn at.
-void SaveSnapshot(QWidget& Widget, const QString& Name) {
-    if (const QString directory = qEnvironmentVariable("ORVIK_SNAPSHOT_DIR");
-        !directory.isEmpty()) {
-        const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", "1");
-        Widget.grab().save(QDir(directory).filePath(QString("%1-%2.png").arg(Name, scale)));
-    }
-}
-
-constexpr char ExamPatientName[] = "Exam Patient";
-
-class SessionTest : public ::testing::Test {
-protected:
-    SessionTest() {
-        Patient examinee;
-        examinee.SetPatientName(ExamPatientName);
-        examinee.SetCheckNumber("TUTOR");
-        examinee.SetProtected(true);
-        examinee.SetShowStatus(true);
-        examinee.AddPatientToFile(services.DatabaseFile());
-        ShowActive(window);
-    }
-
-    template <typename Widget = QWidget> Widget* Find(const QString& Name) {
-        return FindNamed<Widget>(window, Name);
-    }
-    void Trigger(const char* Action) { Find<QAction>(Action)->trigger(); }
-    void Click(const char* Button) {
-        QTest::mouseClick(Find<QAbstractButton>(Button), Qt::LeftButton);
-    }
-    void PresentSignal() {
-        auto* present = Find<QAbstractButton>("cmdSignalPresent");
-        QTest::mousePress(present, Qt::LeftButton);
-        services.Advance(1.5);
-        QTest::mouseRelease(present, Qt::LeftButton);
-        services.Advance(1.2);
-    }
-    void Spin(const char* Direction, int Times = 1) {
-        for (int i = 0; i < Times; ++i) {
-            QTest::mouseClick(Find("UpDown1")->findChild<QAbstractButton*>(Direction),
-                              Qt::LeftButton);
-        }
-    }
-    // Answers the next file dialog with Path, after checking the name it proposes.
-    void ChooseFileNext(const QString& Path, const QString& Proposed = {}) {
-        OnNextModalDialog([=](QDialog& Dialog) {
-            auto& files = dynamic_cast<QFileDialog&>(Dialog);
-            if (!Proposed.isEmpty()) {
-                ASSERT_FALSE(files.selectedFiles().isEmpty());
-                EXPECT_EQ(QFileInfo(files.selectedFiles().front()).fileName(), Proposed);
-            }
-            files.selectFile(Path);
-            static_cast<QDialog&>(files).accept();
-        });
-    }
-
-    // Answers the next exam dialog: the exam patient under Code.
-    void ChooseExamNext(const QString& Code) {
-        OnNextModalDialog([=](QDialog& Dialog) {
-            auto* list = Dialog.findChild<QListWidget*>("ExamPatientList");
-            const auto found = list->findItems("Exam Patient (protected)", Qt::MatchExactly);
-            ASSERT_EQ(found.size(), 1);
-            list->setCurrentItem(found.front());
-            QTest::keyClicks(Dialog.findChild<QLineEdit*>("ExamCodeText"), Code);
-            QTest::mouseClick(Dialog.findChild<QAbstractButton*>("ExamOk"), Qt::LeftButton);
-        });
-    }
-
-    ScriptedUserInterface ui;
-    TestConsoleServices services;
-    MainWindow window{services};
-    TempDirectory handIns;
-};
 
 TEST_F(SessionTest, AShortExamFromStartToHandInAndItsReview) {
     OnNextModalDialog([](QDialog& Dialog) {
@@ -182,35 +106,6 @@ TEST_F(SessionTest, AShortExamFromStartToHandInAndItsReview) {
     EXPECT_EQ(levels, (std::vector<std::int16_t>{20, 10, 20}));
     EXPECT_EQ(shown->Stored, stored);
     review->close();
-}
-
-TEST_F(SessionTest, StartingAnExamAsksBeforeThePracticeLogIsCleared) {
-    PresentSignal();
-    const std::vector<LogEntry> practice = window.Sessions().Log().Entries();
-    const auto expectQuestion = [&](std::int16_t Answer) {
-        ui.Expect({.Text = "The log of this practice session holds 1 presentation. An exam starts "
-                           "a new log, and this one is not kept unless it is saved first with "
-                           "File, Save session.\n\nStart the exam now? Yes clears the log; No "
-                           "keeps it.",
-                   .Style = modCommon::StyleQuestionYesNo | modCommon::DefaultButton2,
-                   .Title = "Orvik",
-                   .Answer = Answer});
-    };
-
-    expectQuestion(modCommon::ButtonNo);
-    Trigger("mnuFileStartExam"); // no exam dialog follows
-    EXPECT_FALSE(window.Sessions().InExam());
-    EXPECT_EQ(window.Sessions().Log().Entries(), practice);
-
-    expectQuestion(modCommon::ButtonYes);
-    ChooseExamNext("EX2");
-    Trigger("mnuFileStartExam");
-    ASSERT_TRUE(window.Sessions().InExam());
-    EXPECT_EQ(ui.Pending(), 0u);
-    const auto& examLog = window.Sessions().Log().Entries();
-    EXPECT_TRUE(std::ranges::none_of(examLog, [](const LogEntry& Entry) {
-        return std::holds_alternative<Presented>(Entry.What);
-    })) << "the exam's log starts empty of presentations";
 }
 
 TEST_F(SessionTest, ReviewOfTheRunningSessionShowsItsLogAndAudiogram) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 ScriptedUserInterface::ScriptedUserInterface() {
     modCommon::SetUserInterface(this);
 }
@@ -35,22 +37,50 @@ std::vector<std::string> ScriptedUserInterface::ShownTexts() const {
     return texts;
 }
 
-std::int16_t ScriptedUserInterface::MessageBox(const std::string& Text, std::int16_t Style,
-                                               const std::string& Title) {
-    m_Shown.push_back({Text, Style, Title});
+std::optional<ScriptedUserInterface::Expectation> ScriptedUserInterface::Next(const Box& Shown) {
+    m_Shown.push_back(Shown);
     if (m_Expected.empty()) {
-        ADD_FAILURE() << "unexpected message box: \"" << Text << "\" (style 0x" << std::hex << Style
-                      << std::dec << ", title \"" << Title << "\")";
-        return modCommon::ButtonCancel;
+        ADD_FAILURE() << "unexpected message box: \"" << Shown.Text << "\" (style 0x" << std::hex
+                      << Shown.Style << std::dec << ", title \"" << Shown.Title << "\")";
+        return std::nullopt;
     }
-    const Expectation expected = std::move(m_Expected.front());
+    Expectation expected = std::move(m_Expected.front());
     m_Expected.pop_front();
-    EXPECT_EQ(Text, expected.Text) << "message box text";
+    EXPECT_EQ(Shown.Text, expected.Text) << "message box text";
     if (expected.Style) {
-        EXPECT_EQ(Style, *expected.Style) << "style of the box \"" << Text << "\"";
+        EXPECT_EQ(Shown.Style, *expected.Style) << "style of the box \"" << Shown.Text << "\"";
     }
     if (expected.Title) {
-        EXPECT_EQ(Title, *expected.Title) << "title of the box \"" << Text << "\"";
+        EXPECT_EQ(Shown.Title, *expected.Title) << "title of the box \"" << Shown.Text << "\"";
     }
-    return expected.Answer;
+    return expected;
+}
+
+std::int16_t ScriptedUserInterface::MessageBox(const std::string& Text, std::int16_t Style,
+                                               const std::string& Title) {
+    const std::optional<Expectation> expected = Next({Text, Style, Title});
+    if (!expected) {
+        return modCommon::ButtonCancel;
+    }
+    EXPECT_FALSE(expected->Choice) << "a standard box where named answers were expected: " << Text;
+    return expected->Answer;
+}
+
+std::size_t ScriptedUserInterface::Choose(const modCommon::Choice& Question) {
+    const std::optional<Expectation> expected =
+        Next({Question.Text, ChoiceStyle, modCommon::ApplicationTitle});
+    if (!expected) {
+        return Question.Escape;
+    }
+    if (!expected->Answers.empty()) {
+        EXPECT_EQ(Question.Answers, expected->Answers) << "answers of \"" << Question.Text << "\"";
+    }
+    const auto chosen = std::find(Question.Answers.begin(), Question.Answers.end(),
+                                  expected->Choice.value_or(""));
+    if (chosen == Question.Answers.end()) {
+        ADD_FAILURE() << "no answer \"" << expected->Choice.value_or("") << "\" to \""
+                      << Question.Text << "\"";
+        return Question.Escape;
+    }
+    return static_cast<std::size_t>(chosen - Question.Answers.begin());
 }

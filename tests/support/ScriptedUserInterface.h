@@ -14,6 +14,7 @@
 //
 //     ScriptedUserInterface ui;
 //     ui.ExpectWarning("Internal error in file index");
+//     ui.Expect({.Text = "Save the session?", .Choice = "Discard"});
 //     ui.Expect({.Text = "File not found", .Style = modCommon::StyleExclamationRetryCancel,
 //                .Title = "Disk Error", .Answer = modCommon::ButtonRetry});
 //     ... run the code under test ...
@@ -25,12 +26,17 @@ public:
         std::int16_t Style;
         std::string Title;
     };
-    // Style and Title are checked only when given.
+    // The style recorded for a question with named answers.
+    static constexpr std::int16_t ChoiceStyle = -1;
+    // Style and Title are checked only when given. A question with named answers (Choose) is
+    // answered with the button captioned Choice, and Answers are checked when given.
     struct Expectation {
         std::string Text{};
         std::optional<std::int16_t> Style{};
         std::optional<std::string> Title{};
         std::int16_t Answer = modCommon::ButtonOk;
+        std::optional<std::string> Choice{};
+        std::vector<std::string> Answers{};
     };
 
     ScriptedUserInterface();
@@ -53,8 +59,12 @@ public:
 
     std::int16_t MessageBox(const std::string& Text, std::int16_t Style,
                             const std::string& Title) override;
+    std::size_t Choose(const modCommon::Choice& Question) override;
 
 private:
+    // The next expectation, checked against the box shown; empty when none was expected.
+    std::optional<Expectation> Next(const Box& Shown);
+
     std::deque<Expectation> m_Expected;
     std::vector<Box> m_Shown;
 };
