@@ -4,6 +4,7 @@
 #include "console/DatabaseLocation.h"
 #include "console/PatientName.h"
 #include "database/DatabaseCreation.h"
+#include "database/DatabaseSignature.h"
 #include "database/modCommon.h"
 
 #include <algorithm>
@@ -62,7 +63,22 @@ void AudiometerMainForm::mnuFileOPenClick() {
             ConsoleServices::DialogCancelled) {
             return;
         }
-        // Nothing is read now: the patient editor reads the file when it is next opened.
+        // A file of another kind never becomes current; a sound one is read when the patient
+        // editor is next opened.
+        const std::string chosen = directory + fileName;
+        const modCommon::FileLookup found = modCommon::LookUpFile(chosen);
+        if (found == modCommon::FileLookup::Unknown) {
+            return;
+        }
+        if (const std::string problem = found == modCommon::FileLookup::Present
+                                            ? DatabaseSignature::Problem(chosen)
+                                            : std::string();
+            !problem.empty()) {
+            modCommon::ShowWarning("The file " + chosen + " cannot be opened as a patient "
+                                   "database: " + problem + ". The current database is still " +
+                                   m_State.DatabasePath + ".");
+            return;
+        }
         m_State.DatabaseFileName = fileName;
         m_State.DatabaseDirectory = directory;
         m_State.DatabasePath = directory + fileName;

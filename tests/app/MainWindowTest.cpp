@@ -11,6 +11,8 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QComboBox>
+#include <QFileDialog>
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -339,6 +341,35 @@ TEST_F(MainWindowTest, StatusLineFollowsThePatientAfterTheEditorAndTheWindowGrow
     Find<QAction>("mnuEditPatients")->trigger();
     EXPECT_FALSE(Find("StatusLabel")->isVisible());
     EXPECT_EQ(window.height(), height);
+}
+
+TEST_F(MainWindowTest, FileOpenRefusesAFileOfRandomBytesAndTheEditorStaysOnTheCurrentFile) {
+    ShowActive(window);
+    const std::string random = (std::filesystem::path(services.ProgramDirectory()) / "x.dat").string();
+    std::vector<std::byte> bytes(4096);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<std::byte>((i * 2654435761u) >> 13);
+    }
+    TempDirectory::WriteBytes(random, bytes);
+    OnNextModalDialog([&](QDialog& Dialog) {
+        auto& files = dynamic_cast<QFileDialog&>(Dialog);
+        files.selectFile(QString::fromStdString(random));
+        static_cast<QDialog&>(files).accept();
+    });
+    ui.ExpectWarning("The file " + random +
+                     " cannot be opened as a patient database: it is not an Orvik patient "
+                     "database. The current database is still " + services.DatabaseFile() + ".");
+    Find<QAction>("mnuFileOPen")->trigger();
+    EXPECT_EQ(window.Model().DatabasePath(), services.DatabaseFile());
+
+    std::string edited;
+    services.PatientEditor = {};
+    OnNextModalDialog([&](QDialog& Dialog) {
+        edited = Dialog.findChild<QComboBox*>("PatientList")->currentText().toStdString();
+        Dialog.reject();
+    });
+    Find<QAction>("mnuEditPatients")->trigger();
+    EXPECT_EQ(edited, "Default patient") << "the editor reads the current file, without errors";
 }
 
 TEST(AboutDialog, ShowsTitleAndVersionAndExplainsTheMissingSystemTool) {

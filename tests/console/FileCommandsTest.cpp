@@ -186,6 +186,38 @@ TEST_F(FileCommandsTest, OpenOnlyChoosesTheFile) {
     EXPECT_EQ(Trimmed(form.CurrentPatient().GetPatientName()), "Default patient");
 }
 
+TEST_F(FileCommandsTest, OpenRefusesAFileThatIsNotAPatientDatabaseAndKeepsTheCurrentOne) {
+    MakeDatabase(ProgramDirectory() + "sound.dat", {"Anna"});
+    std::vector<std::byte> newer = TempDirectory::ReadBytes(ProgramDirectory() + "sound.dat");
+    newer[28] = std::byte{5}; // the settings' record version
+    std::vector<std::byte> randomBytes(2000);
+    for (std::size_t i = 0; i < randomBytes.size(); ++i) {
+        randomBytes[i] = static_cast<std::byte>((i * 7919u + 13u) % 251u);
+    }
+    const std::vector<std::byte> sound = TempDirectory::ReadBytes(ProgramDirectory() + "sound.dat");
+    const struct {
+        const char* Name;
+        std::vector<std::byte> Bytes;
+        const char* Problem;
+    } refused[] = {
+        {"random.dat", randomBytes, "it is not an Orvik patient database"},
+        {"empty.dat", {}, "it is not an Orvik patient database"},
+        {"cut.dat", {sound.begin(), sound.begin() + 22}, "it is not an Orvik patient database"},
+        {"newer.dat", newer, "it was written in a newer format (version 5) than this program reads"},
+    };
+    for (const auto& file : refused) {
+        SCOPED_TRACE(file.Name);
+        TempDirectory::WriteBytes(ProgramDirectory() + file.Name, file.Bytes);
+        ui.ExpectWarning("The file " + ProgramDirectory() + file.Name +
+                         " cannot be opened as a patient database: " + file.Problem +
+                         ". The current database is still " + DefaultDatabase() + ".");
+        OpenDatabase(file.Name);
+        EXPECT_EQ(form.DatabasePath(), DefaultDatabase());
+    }
+    OpenDatabase("sound.dat");
+    EXPECT_EQ(form.DatabasePath(), ProgramDirectory() + "sound.dat");
+}
+
 TEST_F(FileCommandsTest, SaveAsCopiesTheLivePatientsAndMakesTheCopyCurrent) {
     MakeDatabase(ProgramDirectory() + "class.dat", {"Anna", "Bert", "Cleo"}, {2});
     OpenDatabase("class.dat");
