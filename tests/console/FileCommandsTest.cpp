@@ -283,8 +283,9 @@ TEST_F(FileCommandsTest, SaveAsPassesOverAPatientThatCannotBeRead) {
 
 TEST_F(FileCommandsTest, SaveAsOfAFileWhoseHeaderCannotBeReadMakesNoCopy) {
     const std::string source = ProgramDirectory() + "class.dat";
-    TempDirectory::WriteBytes(source, std::vector<std::byte>(900, std::byte{7}));
+    MakeDatabase(source, {"Anna"});
     OpenDatabase("class.dat");
+    TempDirectory::WriteBytes(source, std::vector<std::byte>(900, std::byte{7})); // damaged since
     services.ChooseFile(ProgramDirectory(), "copy.dat");
     ui.ExpectWarning("Internal error in file index");
     ui.ExpectWarning("Error reading database file header");
