@@ -1,6 +1,10 @@
 // From the patient editor's boxes to a patient: the range check and the copy.
+#include "database/DatabaseFormat.h"
+#include "database/DeletedPatient.h"
 #include "database/NumberText.h"
+#include "database/PatientRecord.h"
 #include "database/modCommon.h"
+#include "editor/EditorText.h"
 #include "editor/SelectAllText.h"
 #include "editor/frmPatient.h"
 
@@ -26,6 +30,11 @@ bool frmPatient::CopyFormToPatient(Patient& Target) {
     if (!FieldsInRange()) {
         return false;
     }
+    StoreForm(Target);
+    return true;
+}
+
+void frmPatient::StoreForm(Patient& Target) const {
     const PatientEditorControls& controls = m_State.Controls;
     for (std::int16_t column = 0; column < 8; ++column) {
         for (const std::size_t row : ParameterCheckOrder()) {
@@ -40,7 +49,23 @@ bool frmPatient::CopyFormToPatient(Patient& Target) {
     Target.SetCheckNumberDirect(m_State.EditorPatient.GetCheckNumber());
     Target.SetDifficultyLevel(ChosenDifficulty());
     Target.SetShowStatus(controls.ShowStatusLineCheck.Checked);
-    return true;
+}
+
+std::vector<std::byte> frmPatient::ShownRecord() const {
+    Patient shown = m_State.EditorPatient;
+    StoreForm(shown);
+    shown.SetComments(m_State.Controls.txtComments.Caption);
+    return PatientRecord::Encode(shown, DatabaseFormat::CurrentVersion);
+}
+
+bool frmPatient::ShownDiffersFromRecord() const {
+    const ControlState& list = m_State.Controls.PatientList;
+    // A name typed into the list renames the record shown last.
+    const bool withRecord = list.SelectedEntry == NoIndex ? RecordCount() > 0
+                                                          : list.SelectedEntry < RecordCount();
+    return withRecord && EditorText::Trimmed(m_State.EditorPatient.GetPatientName()) !=
+                             DeletedPatientName &&
+           ShownRecord() != m_State.RecordAsShown;
 }
 
 void frmPatient::ShowRangeError(const std::string& Name, const std::string& Lower,

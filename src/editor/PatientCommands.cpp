@@ -31,29 +31,33 @@ constexpr std::array<RowCopy, 2> BoneNohlToEarphoneNohl{{
 
 void frmPatient::cmdSavePatientClick() {
     Handle([&] {
-        const PatientEditorControls& controls = m_State.Controls;
         // The values are checked before the name is asked, and nothing is added unless they pass.
-        if (!TakesInput(controls.cmdSavePatient) || !FieldsInRange()) {
-            return;
+        if (TakesInput(m_State.Controls.cmdSavePatient) && FieldsInRange()) {
+            SaveShownAsNewPatient();
         }
-        const std::optional<NewPatientResult::NewPatient> answer = NewPatientResult::Parse(
-            m_Services.ShowNewPatientDialog(controls.PasswordCheck.Checked));
-        if (!answer) {
-            return;
-        }
-        Patient& patient = m_State.EditorPatient;
-        CopyFormToPatient(patient); // passes: the modal dialog left the boxes as they were
-        patient.SetPatientName(answer->Name);
-        patient.SetCheckNumber(answer->Password);
-        patient.SetComments(controls.txtComments.Caption);
-        // The list shows what the file now holds, and the new patient, the last one, when it
-        // was added.
-        const bool added = patient.AddPatientToFile(m_DatabasePath) == 0;
-        if (!added) {
-            modCommon::ShowWarning("Error adding new patient to database file");
-        }
-        FillForm(PatientSource::File, added ? ShownEntry::Last : ShownEntry::First);
     });
+}
+
+bool frmPatient::SaveShownAsNewPatient() {
+    const PatientEditorControls& controls = m_State.Controls;
+    const std::optional<NewPatientResult::NewPatient> answer =
+        NewPatientResult::Parse(m_Services.ShowNewPatientDialog(controls.PasswordCheck.Checked));
+    if (!answer) {
+        return false;
+    }
+    Patient& patient = m_State.EditorPatient;
+    StoreForm(patient); // in range: the modal dialog left the boxes as they were
+    patient.SetPatientName(answer->Name);
+    patient.SetCheckNumber(answer->Password);
+    patient.SetComments(controls.txtComments.Caption);
+    // The list shows what the file now holds, and the new patient, the last one, when it was
+    // added.
+    const bool added = patient.AddPatientToFile(m_DatabasePath) == 0;
+    if (!added) {
+        modCommon::ShowWarning("Error adding new patient to database file");
+    }
+    FillForm(PatientSource::File, added ? ShownEntry::Last : ShownEntry::First);
+    return added;
 }
 
 void frmPatient::cmdDeletePatientClick() {
@@ -116,10 +120,35 @@ void frmPatient::Equalise(const ControlState PatientEditorControls::*Command,
 
 void frmPatient::cmdOKClick() {
     Handle([&] {
-        // A value out of range keeps the dialog open on it; the file is never written here.
-        if (TakesInput(m_State.Controls.cmdOK) && CopyFormToPatient(m_CurrentPatient)) {
-            m_State.Hidden = true;
+        // A value out of range keeps the dialog open on it.
+        if (!TakesInput(m_State.Controls.cmdOK) || !FieldsInRange()) {
+            return;
         }
+        // OK itself never writes the file: edits of a stored patient are not kept there unless
+        // the tutor saves them as a new patient, and the tutor is told so.
+        if (ShownDiffersFromRecord()) {
+            const std::string save = "Save as new patient";
+            const std::string thisRun = "Use for this run only";
+            modCommon::Choice question{
+                .Text = "\"" + m_State.Controls.PatientList.Caption +
+                        "\" as shown differs from its record in the database file.\n\nOK makes "
+                        "the shown patient current for this run only; the record in the file "
+                        "stays as it was unless the changes are saved as a new patient.",
+                .Answers = {save, thisRun, "Cancel"},
+                .Default = 0,
+                .Escape = 2};
+            if (!m_State.Editable) {
+                // Locked: nothing may be saved from it.
+                question.Answers.erase(question.Answers.begin());
+                question.Escape = 1;
+            }
+            const std::string& answer = question.Answers[modCommon::Choose(question)];
+            if ((answer == save && !SaveShownAsNewPatient()) || (answer != save && answer != thisRun)) {
+                return;
+            }
+        }
+        CopyFormToPatient(m_CurrentPatient);
+        m_State.Hidden = true;
     });
 }
 

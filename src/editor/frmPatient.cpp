@@ -32,7 +32,7 @@ bool frmPatient::Handle(const std::function<void()>& Operation) {
 void frmPatient::LoadForm() {
     // A file that fails while the list is filled would leave the controls as they were before,
     // half-built; once the failure has been told, the editor shows what a missing file shows.
-    if (!Handle([this] { FillForm(PatientSource::File); })) {
+    if (!Handle([this] { FillForm(PatientSource::File, ShownEntry::Current); })) {
         Handle([this] { FillForm(PatientSource::DefaultOnly); });
     }
 }
@@ -48,6 +48,7 @@ void frmPatient::FillForm(PatientSource Source, ShownEntry Shown) {
     entries.clear();
     m_State.PatientNumbers.clear();
     patient = Patient();
+    std::optional<std::size_t> current;
 
     // A missing file has no patients; it is not an error to report here.
     const std::int16_t fileCount =
@@ -63,6 +64,10 @@ void frmPatient::FillForm(PatientSource Source, ShownEntry Shown) {
                                        NumberText::FormatInteger(Number) + " from database file");
                 return;
             }
+            if (!current && patient.GetPatientName() == m_CurrentPatient.GetPatientName() &&
+                patient.GetCheckNumber() == m_CurrentPatient.GetCheckNumber()) {
+                current = entries.size();
+            }
             entries.push_back(EditorText::Trimmed(patient.GetPatientName()));
             m_State.PatientNumbers.push_back(Number);
         });
@@ -71,7 +76,9 @@ void frmPatient::FillForm(PatientSource Source, ShownEntry Shown) {
         entries.push_back(EditorText::Trimmed(patient.GetPatientName()));
     }
 
-    const std::size_t entry = Shown == ShownEntry::First ? 0 : entries.size() - 1;
+    const std::size_t entry = Shown == ShownEntry::Last      ? entries.size() - 1
+                              : Shown == ShownEntry::Current ? current.value_or(0)
+                                                             : 0;
     controls.PatientList.SelectedEntry = static_cast<std::int16_t>(entry);
     controls.PatientList.Caption = entries[entry];
     SelectPatient();
@@ -112,6 +119,7 @@ void frmPatient::ShowPatient() {
                 ParameterRows()[row].Show(patient, column);
         }
     }
+    m_State.RecordAsShown = ShownRecord();
 }
 
 void frmPatient::SetEditable(bool Flag) {

@@ -5,6 +5,7 @@
 #include "editor/PatientEditorControls.h"
 #include "patient/Patient.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -95,6 +96,7 @@ private:
         std::vector<std::int16_t> PatientNumbers; // of the record entries, entry by entry
         bool Editable = false;
         std::optional<ControlAddress> FocusRequest;
+        std::vector<std::byte> RecordAsShown; // ShownRecord() when the patient was shown
         bool Hidden = false;
         bool Unloaded = false;
     };
@@ -106,15 +108,24 @@ private:
     // Listing and showing patients: the list holds the file's patients, or only the default
     // patient, as for a file without patients; it shows its first or its last entry.
     enum class PatientSource { File, DefaultOnly };
-    enum class ShownEntry { First, Last };
+    // The console's current patient is the first entry of its name and check number.
+    enum class ShownEntry { First, Last, Current };
     void FillForm(PatientSource Source = PatientSource::File, ShownEntry Shown = ShownEntry::First);
     void SelectPatient();
     void ShowPatient();
     void SetEditable(bool Flag);
 
-    // From the boxes to a patient.
+    // From the boxes to a patient: checked, or as they stand.
     bool FieldsInRange();
     bool CopyFormToPatient(Patient& Target);
+    void StoreForm(Patient& Target) const;
+    // The record the dialog shows now, comments included, in the file's layout; and whether it
+    // differs from what was shown of the record read last.
+    std::vector<std::byte> ShownRecord() const;
+    bool ShownDiffersFromRecord() const;
+    // Adds the shown data as a new patient under the name the new patient dialog asks for, and
+    // shows it; false when the tutor cancelled or the file refused it.
+    bool SaveShownAsNewPatient();
     static void ShowRangeError(const std::string& Name, const std::string& Lower,
                                const std::string& Upper);
     void SelectField(std::size_t Row, std::int16_t Column);

@@ -1,9 +1,11 @@
 #include "app/PatientEditorDialog.h"
 #include "ModalDialogs.h"
 #include "TestConsoleServices.h"
+#include "WindowLookup.h"
 #include "app/ControlBinder.h"
 #include "app/MainWindow.h"
 #include "app/NewPatientDialog.h"
+#include "support/EditorQuestions.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempDirectory.h"
 
@@ -15,6 +17,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTabWidget>
 #include <QTest>
 
@@ -127,6 +130,7 @@ TEST_F(PatientEditorDialogTest, OkWithAValueOutOfRangeKeepsTheDialogOnThatValue)
     EXPECT_EQ(current.GetLabsThreshSignal(0), 10); // unchanged until OK succeeds
 
     TypeInto(box, "7");
+    ui.Expect({.Text = ChangedRecordQuestion("Default patient"), .Choice = "Use for this run only"});
     Find<QAbstractButton>(editor, "cmdOK")->click();
     EXPECT_FALSE(editor.isVisible());
     EXPECT_EQ(editor.result(), QDialog::Accepted);
@@ -187,6 +191,8 @@ TEST_F(PatientEditorDialogTest, EnterInATextBoxPressesOkAndEscapeCancels) {
         PatientEditorDialog editor(current, database);
         editor.show();
         TypeInto(Find<QLineEdit>(editor, "txtLeftThreshold_1"), "42");
+        ui.Expect({.Text = ChangedRecordQuestion("Default patient"),
+                   .Choice = "Use for this run only"});
         QTest::keyClick(Find<QLineEdit>(editor, "txtLeftThreshold_1"), Qt::Key_Return);
         EXPECT_EQ(editor.result(), QDialog::Accepted);
         EXPECT_EQ(current.GetLabsThreshSignal(1), 42);
@@ -197,6 +203,7 @@ TEST_F(PatientEditorDialogTest, EnterInATextBoxPressesOkAndEscapeCancels) {
         editor.show();
         auto* line = Find<QComboBox>(editor, "PatientList")->lineEdit();
         TypeInto(line, "Renamed");
+        ui.Expect({.Text = ChangedRecordQuestion("Renamed"), .Choice = "Use for this run only"});
         QTest::keyClick(line, Qt::Key_Return);
         EXPECT_EQ(editor.result(), QDialog::Accepted);
         EXPECT_EQ(current.GetPatientName(), std::string("Renamed").append(25, ' '));
@@ -229,6 +236,7 @@ TEST_F(PatientEditorDialogTest, ANameTypedIntoTheListIsTheNameAsTypedWhateverEnt
     // A whole entry's name in other letters, then Enter: OK takes the edited values under the
     // typed name, not the stored patient of that name.
     TypeInto(list->lineEdit(), "protected one");
+    ui.Expect({.Text = ChangedRecordQuestion("protected one"), .Choice = "Use for this run only"});
     QTest::keyClick(list->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(editor.result(), QDialog::Accepted);
     EXPECT_EQ(current.GetPatientName(), std::string("protected one").append(19, ' '));
@@ -379,6 +387,58 @@ TEST(PatientEditorFromTheConsole, EditSaveDeleteUndeleteAndOk) {
     EXPECT_TRUE(window.findChild<QLabel*>("StatusLabel")->isVisible());
     EXPECT_EQ(window.Model().CurrentPatient().GetLabsThreshSignal(2), 25);
     EXPECT_EQ(ui.Pending(), 0u);
+}
+
+// OK on a stored patient with changes says the file keeps its record, and saves the changes as a
+// new patient when asked; the editor opens again on that patient, the console's current one.
+TEST(PatientEditorFromTheConsole, ChangesOfAStoredPatientAreSavedAsANewPatientWhenAsked) {
+    ScriptedUserInterface scripted;
+    const RealMessageBoxes boxes(scripted);
+    TestConsoleServices services;
+    MainWindow window(services);
+    ShowActive(window);
+    Patient anna;
+    anna.SetPatientName("Anna");
+    anna.AddPatientToFile(services.DatabaseFile());
+
+    QString question;
+    OnNextModalDialog([&](QDialog& Editor) {
+        SelectEntry(Find<QComboBox>(Editor, "PatientList"), 1);
+        TypeInto(Find<QLineEdit>(Editor, "txtLeftThreshold_2"), "45");
+        QTest::keyClicks(Find(Editor, "txtComments"), "Noise at work");
+        OnNextModalDialog([&](QDialog& Box) {
+            question = dynamic_cast<QMessageBox&>(Box).text();
+            OnNextModalDialog([](QDialog& NewPatient) {
+                TypeInto(Find<QLineEdit>(NewPatient, "NewPatientText"), "Anna at work");
+                Find<QAbstractButton>(NewPatient, "cmdOK")->click();
+            });
+            for (QAbstractButton* button : dynamic_cast<QMessageBox&>(Box).buttons()) {
+                if (button->text() == "Save as new patient") {
+                    button->click();
+                }
+            }
+        });
+        Find<QAbstractButton>(Editor, "cmdOK")->click();
+    });
+    window.findChild<QAction*>("mnuEditPatients")->trigger();
+
+    EXPECT_EQ(question.toStdString(), ChangedRecordQuestion("Anna"));
+    EXPECT_EQ(window.windowTitle(), "Anna at work");
+    EXPECT_EQ(window.Model().CurrentPatient().GetLabsThreshSignal(2), 45);
+    Patient saved;
+    ASSERT_EQ(saved.ReadPatientFromFile(services.DatabaseFile(), 3), 0);
+    EXPECT_EQ(saved.GetLabsThreshSignal(2), 45);
+    EXPECT_EQ(saved.GetComments(), "Noise at work");
+    ASSERT_EQ(anna.ReadPatientFromFile(services.DatabaseFile(), 2), 0);
+    EXPECT_EQ(anna.GetLabsThreshSignal(2), 10) << "the stored record stays as it was";
+
+    QString shown;
+    OnNextModalDialog([&](QDialog& Editor) {
+        shown = Find<QComboBox>(Editor, "PatientList")->currentText();
+        Editor.reject();
+    });
+    window.findChild<QAction*>("mnuEditPatients")->trigger();
+    EXPECT_EQ(shown, "Anna at work") << "the editor opens on the current patient";
 }
 
 } // namespace

@@ -25,6 +25,79 @@ protected:
     }
 };
 
+TEST_F(PatientCommandsTest, OkOnAChangedStoredPatientSaysTheFileKeepsItsRecord) {
+    MakeDatabase({Named("Bert"), Anna()});
+    const std::vector<std::byte> file = TempDirectory::ReadBytes(path);
+    Open();
+    editor->PatientListClick(1);
+    editor->cmdOKClick(); // unchanged: no question
+    EXPECT_TRUE(editor->Hidden());
+
+    Open();
+    editor->PatientListClick(1);
+    Type("txtLeftThreshold", 0, "40");
+    editor->txtCommentsChange("Likes coffee");
+    ExpectChangedRecordQuestion("Anna", "Cancel");
+    editor->cmdOKClick();
+    EXPECT_FALSE(editor->Hidden()) << "Cancel goes back to the edits";
+    EXPECT_EQ(Box("txtLeftThreshold", 0), "40");
+
+    ExpectChangedRecordQuestion("Anna", "Use for this run only");
+    editor->cmdOKClick();
+    EXPECT_TRUE(editor->Hidden());
+    EXPECT_EQ(current.GetLabsThreshSignal(0), 40);
+    EXPECT_EQ(TempDirectory::ReadBytes(path), file) << "the file is never written by OK";
+
+    Type("txtLeftThreshold", 0, "25"); // back to the stored value: nothing to ask
+    editor->txtCommentsChange("Likes tea");
+    editor->cmdOKClick();
+}
+
+TEST_F(PatientCommandsTest, SavingTheChangesAtOkAddsANewPatientThatBecomesCurrent) {
+    MakeDatabase({Anna()});
+    Open();
+    Type("txtLeftThreshold", 0, "40");
+    ExpectChangedRecordQuestion("Anna", "Save as new patient");
+    services.AnswerNewPatient(NewPatientResult::Cancel);
+    editor->cmdOKClick();
+    EXPECT_FALSE(editor->Hidden()) << "nothing saved, nothing closed";
+
+    ExpectChangedRecordQuestion("Anna", "Save as new patient");
+    services.AnswerNewPatient(NewPatientResult::Compose("", "Anna later"));
+    editor->cmdOKClick();
+    EXPECT_TRUE(editor->Hidden());
+    EXPECT_EQ(StoredNames(), (Names{"Anna", "Anna later"}));
+    EXPECT_EQ(Stored(2).GetLabsThreshSignal(0), 40);
+    EXPECT_EQ(Stored(1).GetLabsThreshSignal(0), 25);
+    EXPECT_EQ(current.GetPatientName(), Stored(2).GetPatientName());
+    EXPECT_EQ(current.GetCheckNumber(), Stored(2).GetCheckNumber());
+}
+
+TEST_F(PatientCommandsTest, ALockedPatientWithChangedSettingsCannotBeSavedFromOk) {
+    Patient locked = Anna();
+    locked.SetProtected(true);
+    MakeDatabase({locked});
+    Open();
+    ASSERT_FALSE(editor->Editable());
+    editor->DifficultyListClick(2);
+    ui.Expect({.Text = ChangedRecordQuestion("Anna"),
+               .Choice = "Use for this run only",
+               .Answers = {"Use for this run only", "Cancel"}});
+    editor->cmdOKClick();
+    EXPECT_EQ(current.GetDifficultyLevel(), 2);
+}
+
+TEST_F(PatientCommandsTest, TheEditorOpensOnTheCurrentPatientWhereItIsInTheFile) {
+    MakeDatabase({Named("Bert"), Anna(), Anna()});
+    current = Anna();
+    Open();
+    EXPECT_EQ(Controls().PatientList.SelectedEntry, 1) << "the first of that name and key";
+    EXPECT_EQ(Controls().PatientIndexLabel.Caption, "2");
+    current.SetCheckNumber("OTHER");
+    Open();
+    EXPECT_EQ(Controls().PatientList.SelectedEntry, 0) << "not in the file: the first entry";
+}
+
 TEST_F(PatientCommandsTest, OkMakesTheShownPatientCurrentWithoutItsComments) {
     MakeDatabase({Anna()});
     const std::vector<std::byte> file = TempDirectory::ReadBytes(path);
@@ -35,7 +108,7 @@ TEST_F(PatientCommandsTest, OkMakesTheShownPatientCurrentWithoutItsComments) {
     editor->PasswordCheckClick(true);
     editor->DifficultyListClick(0);
     editor->ShowStatusLineCheckClick(true);
-    editor->cmdOKClick();
+    OkForThisRunOnly();
 
     EXPECT_TRUE(editor->Hidden());
     EXPECT_FALSE(editor->Unloaded());
@@ -283,7 +356,7 @@ TEST_F(PatientCommandsTest, EqualisingCopiesTheEarphoneTextsAsTheyStand) {
         EXPECT_EQ(Box("txtLboneNOHL", column), Box("txtLearphoneNOHL", column));
         EXPECT_EQ(Box("txtRboneNOHL", column), Box("txtRearphoneNOHL", column));
     }
-    editor->cmdOKClick();
+    OkForThisRunOnly();
     EXPECT_EQ(current.GetLinsertToL(5), 5);
     EXPECT_EQ(current.GetRinsertToR(5), -5);
     EXPECT_EQ(current.GetLboneNOHL(5), 15);

@@ -6,6 +6,7 @@
 #include "editor/ParameterRows.h"
 #include "editor/frmPatient.h"
 #include "patient/Patient.h"
+#include "support/EditorQuestions.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempDirectory.h"
 
@@ -109,6 +110,15 @@ protected:
     }
     void ExpectRangeError(const std::string& Text) {
         ui.Expect({.Text = Text, .Style = 0x10, .Title = "Orvik"});
+    }
+    // The question of OK on a stored patient the tutor changed, answered with Answer.
+    void ExpectChangedRecordQuestion(const std::string& Name, const std::string& Answer) {
+        ui.Expect({.Text = ChangedRecordQuestion(Name), .Choice = Answer});
+    }
+    // OK on a stored patient the tutor changed, keeping the changes for this run only.
+    void OkForThisRunOnly() {
+        ExpectChangedRecordQuestion(Controls().PatientList.Caption, "Use for this run only");
+        editor->cmdOKClick();
     }
 
     TempDirectory directory;

@@ -218,7 +218,7 @@ TEST_F(PatientListTest, AStoredDifficultyWithoutAnEntrySelectsNoneAndIsKept) {
 
     Open();
     editor->DifficultyListClick(0);
-    editor->cmdOKClick();
+    OkForThisRunOnly();
     EXPECT_EQ(current.GetDifficultyLevel(), 0);
 }
 

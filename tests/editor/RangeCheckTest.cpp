@@ -63,7 +63,7 @@ TEST_F(RangeCheckTest, EveryRowAcceptsBothLimits) {
         Type(row.BoxName, static_cast<std::int16_t>(index % 8), row.Lower);
         Type(row.BoxName, static_cast<std::int16_t>((index + 1) % 8), row.Upper);
     }
-    editor->cmdOKClick();
+    OkForThisRunOnly();
     ASSERT_TRUE(editor->Hidden());
     for (std::size_t index = 0; index < std::size(EditorRowTable); ++index) {
         const ExpectedRow& row = EditorRowTable[index];
@@ -102,7 +102,7 @@ TEST_F(RangeCheckTest, ValuesAreCheckedAsTypedBeforeRounding) {
         ExpectOkRefused(left, 2);
     }
     Type("txtLeftThreshold", 2, "119.6");
-    editor->cmdOKClick();
+    OkForThisRunOnly();
     EXPECT_EQ(current.GetLabsThreshSignal(2), 120);
 }
 
@@ -148,7 +148,7 @@ TEST_F(RangeCheckTest, TextsWithoutANumberReadAsZero) {
     }
     Type("txtLeftThreshold", 4, "");
     Type("txtLeftEffect", 4, "abc");
-    editor->cmdOKClick();
+    OkForThisRunOnly();
     EXPECT_TRUE(editor->Hidden());
     EXPECT_EQ(current.GetLabsThreshSignal(4), 0);
     EXPECT_EQ(current.GetLeffMasker(4), 0);
@@ -162,7 +162,7 @@ TEST_F(RangeCheckTest, NumbersAreReadAsTheBoxesHaveAlwaysReadThem) {
     for (std::int16_t column = 0; column < 8; ++column) {
         Type("txtLeftThreshold", column, cases[column].first);
     }
-    editor->cmdOKClick();
+    OkForThisRunOnly();
     ASSERT_TRUE(editor->Hidden());
     for (std::int16_t column = 0; column < 8; ++column) {
         EXPECT_EQ(current.GetLabsThreshSignal(column), cases[column].second) << cases[column].first;
@@ -180,7 +180,7 @@ TEST_F(RangeCheckTest, IntegersAreStoredHalfToEven) {
     for (std::int16_t column = 0; column < 5; ++column) {
         Type("txtLeftThreshold", column, thresholds[column].first);
     }
-    editor->cmdOKClick();
+    OkForThisRunOnly();
     ASSERT_TRUE(editor->Hidden());
     for (std::int16_t column = 0; column < 6; ++column) {
         EXPECT_EQ(current.GetLfnWidth(column), widths[column].second) << widths[column].first;
@@ -197,7 +197,7 @@ TEST_F(RangeCheckTest, SlopesAreStoredAsFloatsAndShownWithTwoDecimals) {
     for (std::int16_t column = 0; column < 5; ++column) {
         Type("txtRightCentralSlope", column, slopes[column].first);
     }
-    editor->cmdOKClick();
+    OkForThisRunOnly();
     ASSERT_TRUE(editor->Hidden());
     for (std::int16_t column = 0; column < 5; ++column) {
         EXPECT_EQ(current.GetRcentMaskSlope(column), slopes[column].second);
@@ -219,7 +219,7 @@ TEST_F(RangeCheckTest, AFailedOkKeepsTheEditsForASecondOk) {
     ExpectOkRefused(ExpectedRowOf("txtEarphoneRtoL"), 6);
     EXPECT_EQ(Box("txtLeftThreshold", 0), "35");
     Type("txtEarphoneRtoL", 6, "45");
-    editor->cmdOKClick();
+    OkForThisRunOnly();
     EXPECT_TRUE(editor->Hidden());
     EXPECT_FALSE(editor->FocusRequest().has_value());
     EXPECT_EQ(current.GetLabsThreshSignal(0), 35);
