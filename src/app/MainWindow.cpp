@@ -3,21 +3,30 @@
 #include "app/AudiogramDock.h"
 #include "app/CoachDock.h"
 #include "app/ConsoleAnnouncements.h"
+#include "app/KeysDialog.h"
 #include "app/PresentButton.h"
 #include "app/QtConsoleServices.h"
 #include "app/SessionController.h"
 #include "app/UpDownSpinner.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDockWidget>
+#include <QKeyEvent>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 
 MainWindow::MainWindow(QtConsoleServices& Services)
     : m_View(*this), m_Model(Services), m_Binder(*this) {
     ConnectControls(Services);
+    for (const PresentKey& present : PresentKeys) {
+        (m_View.*present.Button)->SetKey(QKeySequence(present.Key).toString(QKeySequence::NativeText));
+    }
+    QApplication::instance()->installEventFilter(this);
     m_AudiogramDock = new AudiogramDock(*this, m_View, m_Model, Services.Unlocked());
     m_Sessions = std::make_unique<SessionController>(*this, m_View, m_Model, Services,
                                                      m_AudiogramDock->Panel());
@@ -25,10 +34,71 @@ MainWindow::MainWindow(QtConsoleServices& Services)
     m_CoachDock = new CoachDock(*this, m_Model, *m_Sessions, m_AudiogramDock->Panel());
     connect(m_CoachDock, &CoachDock::consoleChanged, this, [this] { Refresh(); });
     m_AudiogramDock->SetProcedurePage([this] { return m_CoachDock->ExportPage(); });
+    auto* keys = new QAction("&Keys…", this);
+    keys->setObjectName("mnuHelpKeys");
+    m_View.mnuHelp->insertAction(m_View.mnuHelpAbout, keys);
+    m_View.mnuHelp->insertSeparator(m_View.mnuHelpAbout);
+    connect(keys, &QAction::triggered, this, &MainWindow::ShowKeys);
     Refresh();
 }
 
+void MainWindow::ShowKeys() {
+    KeysDialog::Rows rows;
+    for (const PresentKey& present : PresentKeys) {
+        rows.emplace_back(QString("Hold %1").arg(QKeySequence(present.Key).toString(
+                              QKeySequence::NativeText)),
+                          QString("Present channel %1 while held, as the mouse on its Present "
+                                  "button does")
+                              .arg(&present - PresentKeys + 1));
+    }
+    rows.emplace_back("Up, Down, Page Up, Page Down",
+                      "Step the dial whose spinner has the focus");
+    rows.emplace_back("Tab, Shift+Tab", "Go to the next or the previous control");
+    for (const QAction* action : findChildren<QAction*>()) {
+        if (!action->shortcut().isEmpty() && !action->text().isEmpty()) {
+            rows.emplace_back(action->shortcut().toString(QKeySequence::NativeText),
+                              QString(action->text()).remove('&'));
+        }
+    }
+    KeysDialog(rows, this).exec();
+}
+
 MainWindow::~MainWindow() = default;
+
+PresentButton* MainWindow::PresentButtonOfKey(const QKeyEvent& Key) const {
+    // The digit alone, on the main keys or the keypad; with Ctrl or Alt it is someone else's.
+    if ((Key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        return nullptr;
+    }
+    for (const PresentKey& present : PresentKeys) {
+        if (Key.key() == present.Key) {
+            return m_View.*present.Button;
+        }
+    }
+    return nullptr;
+}
+
+bool MainWindow::eventFilter(QObject* Watched, QEvent* Event) {
+    const bool key = Event->type() == QEvent::KeyPress || Event->type() == QEvent::KeyRelease;
+    auto* widget = qobject_cast<QWidget*>(Watched);
+    QWidget* window = widget != nullptr ? widget->window() : nullptr;
+    const auto* floatingDock = qobject_cast<const QDockWidget*>(window);
+    // Keys for the console itself, or a dock of it floating beside it, while no dialog is open.
+    if (!key || window == nullptr || QApplication::activeModalWidget() != nullptr ||
+        (window != this && (floatingDock == nullptr || floatingDock->parentWidget() != this))) {
+        return QMainWindow::eventFilter(Watched, Event);
+    }
+    const auto& keyEvent = static_cast<const QKeyEvent&>(*Event);
+    PresentButton* button = PresentButtonOfKey(keyEvent);
+    if (button == nullptr) {
+        return QMainWindow::eventFilter(Watched, Event);
+    }
+    // A key held down repeats; only its first press and its last release count.
+    if (!keyEvent.isAutoRepeat()) {
+        Event->type() == QEvent::KeyPress ? button->StartHold() : button->EndHold();
+    }
+    return true;
+}
 
 void MainWindow::closeEvent(QCloseEvent* Event) {
     if (m_Sessions->MayEnd()) {
@@ -75,10 +145,10 @@ void MainWindow::ConnectControls(QtConsoleServices& Services) {
     const auto event = [this](auto* Sender, auto Signal, void (Form::*Operation)()) {
         connect(Sender, Signal, this, [this, Operation] { Run([&] { (m_Model.*Operation)(); }); });
     };
-    event(m_View.cmdSignalPresent, &PresentButton::mouseDown, &Form::cmdSignalPresentMouseDown);
-    event(m_View.cmdSignalPresent, &PresentButton::mouseUp, &Form::cmdSignalPresentMouseUp);
-    event(m_View.cmdMaskerPresent, &PresentButton::mouseDown, &Form::cmdMaskerPresentMouseDown);
-    event(m_View.cmdMaskerPresent, &PresentButton::mouseUp, &Form::cmdMaskerPresentMouseUp);
+    event(m_View.cmdSignalPresent, &PresentButton::holdStarted, &Form::cmdSignalPresentMouseDown);
+    event(m_View.cmdSignalPresent, &PresentButton::holdEnded, &Form::cmdSignalPresentMouseUp);
+    event(m_View.cmdMaskerPresent, &PresentButton::holdStarted, &Form::cmdMaskerPresentMouseDown);
+    event(m_View.cmdMaskerPresent, &PresentButton::holdEnded, &Form::cmdMaskerPresentMouseUp);
     event(&Services, &QtConsoleServices::responseTimerTick, &Form::ResponseTimerTick);
     event(m_View.mnuFileNew, &QAction::triggered, &Form::mnuFileNewClick);
     event(m_View.mnuFileOPen, &QAction::triggered, &Form::mnuFileOPenClick);

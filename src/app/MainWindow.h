@@ -9,6 +9,8 @@
 #include <memory>
 
 class AudiogramDock;
+class PresentButton;
+class QKeyEvent;
 class CoachDock;
 class SessionController;
 class QtConsoleServices;
@@ -26,13 +28,26 @@ public:
     const ConsoleView& View() const { return m_View; }
     SessionController& Sessions() { return *m_Sessions; }
 
+    // The key that presents each channel while it is held, as a clinical audiometer's present
+    // bar does, wherever the focus is in the console.
+    struct PresentKey {
+        Qt::Key Key;
+        PresentButton* ConsoleView::*Button;
+    };
+    static constexpr PresentKey PresentKeys[] = {{Qt::Key_1, &ConsoleView::cmdSignalPresent},
+                                                 {Qt::Key_2, &ConsoleView::cmdMaskerPresent}};
+
 protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
     // Closing the window, by its frame, Alt+F4 or File, Exit, ends the program only when the
     // session lets it: nothing unsaved is lost without the user's word.
     void closeEvent(QCloseEvent* Event) override;
 
 private:
     void ConnectControls(QtConsoleServices& Services);
+    PresentButton* PresentButtonOfKey(const QKeyEvent& Key) const;
+    // Help, Keys: every key of the console and its shortcuts.
+    void ShowKeys();
     // Runs one model operation and redraws.
     template <typename Operation> void Run(Operation&& Event) {
         Event();

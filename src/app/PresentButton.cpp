@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 
 PresentButton::PresentButton(const QString& Caption, QWidget* Parent)
     : QPushButton(Caption, Parent) {
@@ -12,12 +13,40 @@ PresentButton::PresentButton(const QString& Caption, QWidget* Parent)
 }
 
 bool PresentButton::event(QEvent* Event) {
-    // A modal box over the window takes the mouse: the button no longer looks pressed, and the
-    // release it will not see is made up for at its next press.
+    // A modal box over the window takes the mouse and the keys: the button no longer looks
+    // pressed, and the release it will not see is made up for at its next press.
     if (Event->type() == QEvent::WindowBlocked) {
         setDown(false);
     }
+    if (Event->type() == QEvent::ToolTip && !m_Key.isEmpty()) {
+        QToolTip::showText(static_cast<QHelpEvent*>(Event)->globalPos(),
+                           toolTip() + QString(" (or hold the %1 key)").arg(m_Key), this);
+        return true;
+    }
     return QPushButton::event(Event);
+}
+
+void PresentButton::StartHold() {
+    if (!isEnabled()) {
+        return;
+    }
+    if (m_Held) {
+        // The release of the last press went elsewhere; it ends that press first.
+        m_Held = false;
+        emit holdEnded();
+    }
+    m_Held = true;
+    setDown(true);
+    emit holdStarted();
+}
+
+void PresentButton::EndHold() {
+    if (!m_Held) {
+        return;
+    }
+    m_Held = false;
+    setDown(false);
+    emit holdEnded();
 }
 
 void PresentButton::mousePressEvent(QMouseEvent* Event) {
@@ -26,24 +55,14 @@ void PresentButton::mousePressEvent(QMouseEvent* Event) {
     if (m_Held && otherButtonDown) {
         return; // a second mouse button pressed while the first is held
     }
-    if (m_Held) {
-        // The release of the last press went elsewhere; it ends that press first.
-        m_Held = false;
-        emit mouseUp();
-    }
-    m_Held = true;
-    setDown(true);
-    emit mouseDown();
+    StartHold();
 }
 
 void PresentButton::mouseReleaseEvent(QMouseEvent* Event) {
     Event->accept();
-    if (!m_Held || Event->buttons() != Qt::NoButton) {
-        return; // another mouse button is still held
+    if (Event->buttons() == Qt::NoButton) { // no other mouse button is still held
+        EndHold();
     }
-    m_Held = false;
-    setDown(false);
-    emit mouseUp();
 }
 
 void PresentButton::keyPressEvent(QKeyEvent* Event) {

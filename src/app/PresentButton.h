@@ -2,8 +2,9 @@
 
 #include <QPushButton>
 
-// A Present button: it presents while a mouse button (any button) is held down on it. It has no
-// click action, so the keyboard cannot present through it.
+// A Present button: it presents while a mouse button (any button) is held down on it, or while
+// the console's key for its channel is held. It has no click action, so Space and Enter on the
+// focused button present nothing.
 //
 // A press always presents unless another mouse button is still down on the button. A release can
 // go astray: a modal box that opens during the press takes it. The button then counts itself
@@ -13,9 +14,15 @@ class PresentButton final : public QPushButton {
 public:
     explicit PresentButton(const QString& Caption, QWidget* Parent = nullptr);
 
+    // The key that presents this channel while held, shown with the tooltip.
+    void SetKey(const QString& Key) { m_Key = Key; }
+    // A hold by the key: the same as a mouse button going down and up on the button.
+    void StartHold();
+    void EndHold();
+
 signals:
-    void mouseDown();
-    void mouseUp();
+    void holdStarted();
+    void holdEnded();
 
 protected:
     bool event(QEvent* Event) override;
@@ -26,4 +33,5 @@ protected:
 
 private:
     bool m_Held = false; // a press whose release the button has not seen
+    QString m_Key;
 };

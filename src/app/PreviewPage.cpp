@@ -107,6 +107,7 @@ void PreviewPage::MakeTable() {
     m_Table = new QTableWidget(static_cast<int>(Ears.size() * Transducers.size()) * RowsPerTest,
                                modSim::GridSize, m_Content);
     m_Table->setObjectName("PreviewTable");
+    m_Table->setTabKeyNavigation(false); // Tab leaves the table; the arrow keys move within it
     m_Table->setToolTip("Expected thresholds (dB HL); shaded where only masking finds them. "
                         "NR: no response. Plateau: its width in dB of noise, + where nothing "
                         "over-masks up to 120 dB. Click a cell to plot its masking function.");

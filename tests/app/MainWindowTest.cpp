@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QAction>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -161,6 +162,77 @@ TEST_F(MainWindowTest, AnyMouseButtonPresentsButTheKeyboardDoesNot) {
     EXPECT_EQ(Light("lblCh1Present"), Red);
     QTest::mouseRelease(present, Qt::RightButton);
     EXPECT_EQ(Light("lblCh1Present"), White);
+}
+
+// Each channel has a key that presents while held, wherever the focus is in the console; the
+// repeats of a held key are not presses, and the keys are the console's only.
+TEST_F(MainWindowTest, HoldingAChannelsKeyPresentsAsTheMouseDoes) {
+    ShowActive(window);
+    Find("UpDown1")->setFocus();
+    QueueDraws();
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_1);
+    EXPECT_EQ(Light("lblCh1Present"), Red);
+    EXPECT_TRUE(Find<QAbstractButton>("cmdSignalPresent")->isDown());
+    for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+        QKeyEvent repeat(type, Qt::Key_1, Qt::NoModifier, "1", true);
+        QApplication::sendEvent(QApplication::focusWidget(), &repeat);
+    }
+    EXPECT_EQ(Light("lblCh1Present"), Red) << "a held key repeats without releasing";
+    EXPECT_EQ(random.Remaining(), 0u);
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_1);
+    EXPECT_EQ(Light("lblCh1Present"), White);
+
+    Find("optCh2Ear_1")->setFocus();
+    QueueDraws();
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_2, Qt::KeypadModifier);
+    EXPECT_EQ(Light("lblCh2Present"), Red);
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_2, Qt::KeypadModifier);
+    EXPECT_EQ(Light("lblCh2Present"), White);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_1, Qt::ControlModifier);
+    EXPECT_EQ(Light("lblCh1Present"), White) << "Ctrl+1 is not the present key";
+    QString shown;
+    OnNextModalDialog([&](QDialog& About) {
+        QTest::keyClick(&About, Qt::Key_1);
+        shown = Light("lblCh1Present").name();
+        About.reject();
+    });
+    Find<QAction>("mnuHelpAbout")->trigger();
+    EXPECT_EQ(shown, White.name()) << "a dialog over the console takes its keys";
+}
+
+TEST_F(MainWindowTest, AKeyHeldWhenTheSameEarWarningOpensPresentsAtItsNextPress) {
+    RealMessageBoxes boxes(ui);
+    ShowActive(window);
+    Find<QAbstractButton>("optCh2Ear_0")->click();
+    Find<QAbstractButton>("chkCh2Continuous")->click();
+    QWidget* spinner = Find("UpDown1");
+    spinner->setFocus();
+    OnNextModalDialog([](QDialog& Box) {
+        QTest::keyRelease(&Box, Qt::Key_1); // the key's release goes to the box
+        QTest::keyClick(&Box, Qt::Key_Return);
+    });
+    QTest::keyPress(spinner, Qt::Key_1);
+    EXPECT_EQ(Light("lblCh1Present"), WindowBackground());
+
+    QueueDraws();
+    QTest::keyPress(spinner, Qt::Key_1);
+    EXPECT_EQ(Light("lblCh1Present"), Red);
+    QTest::keyRelease(spinner, Qt::Key_1);
+    EXPECT_EQ(Light("lblCh1Present"), White);
+}
+
+TEST_F(MainWindowTest, HelpKeysListsThePresentKeysAndTheShortcuts) {
+    QString keys;
+    OnNextModalDialog([&](QDialog& Dialog) {
+        keys = Dialog.findChild<QLabel*>("KeysList")->text();
+        Dialog.reject();
+    });
+    Find<QAction>("mnuHelpKeys")->trigger();
+    for (const char* listed : {"Hold 1", "Present channel 1 while held", "Hold 2", "Ctrl+T",
+                               "Store", "Ctrl+Shift+T", "No response", "Tab"}) {
+        EXPECT_TRUE(keys.contains(listed)) << listed;
+    }
 }
 
 TEST_F(MainWindowTest, SameEarWarningStopsOnePressOfTheRealButtons) {
