@@ -17,6 +17,8 @@ CoachPanel::CoachPanel(QWidget* Parent)
     m_List->setAlternatingRowColors(true);
     m_List->setSelectionMode(QAbstractItemView::SingleSelection);
     m_List->setFocusPolicy(Qt::NoFocus); // the keyboard stays with the console
+    // Two findings in sight at the least, so that the dock takes little from the console.
+    m_List->setMinimumHeight(2 * m_List->fontMetrics().lineSpacing() + 2 * m_List->frameWidth());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_Heading);

@@ -289,8 +289,10 @@ ConsoleView::ConsoleView(QMainWindow& Window) {
     channels->addWidget(MaskerFrame, 1);
     auto* page = new QVBoxLayout(central);
     page->addLayout(top);
-    page->addLayout(channels, 1);
+    page->addLayout(channels);
     page->addWidget(StatusLabel);
+    // A taller window leaves the console as it is, each Present button under its dial.
+    page->addStretch(1);
 
     SetTabOrder();
 

@@ -19,6 +19,10 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
 
 MainWindow::MainWindow(QtConsoleServices& Services)
     : m_View(*this), m_Model(Services), m_Binder(*this) {
@@ -34,12 +38,65 @@ MainWindow::MainWindow(QtConsoleServices& Services)
     m_CoachDock = new CoachDock(*this, m_Model, *m_Sessions, m_AudiogramDock->Panel());
     connect(m_CoachDock, &CoachDock::consoleChanged, this, [this] { Refresh(); });
     m_AudiogramDock->SetProcedurePage([this] { return m_CoachDock->ExportPage(); });
+    ArrangeDocks();
     auto* keys = new QAction("&Keys…", this);
     keys->setObjectName("mnuHelpKeys");
     m_View.mnuHelp->insertAction(m_View.mnuHelpAbout, keys);
     m_View.mnuHelp->insertSeparator(m_View.mnuHelpAbout);
     connect(keys, &QAction::triggered, this, &MainWindow::ShowKeys);
     Refresh();
+}
+
+void MainWindow::ArrangeDocks() {
+    // The audiogram takes the whole height beside the console; the log and the coach share the
+    // room under the console as tabs, each as wide as the console.
+    setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
+    auto* log = findChild<QDockWidget*>("LogDock");
+    // The console keeps its natural size; a larger window gives the room to the docks.
+    centralWidget()->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
+    const auto shareRoom = [this](QDockWidget* Shown, QDockWidget* Other) {
+        // Tabs are made when both are shown: a tab bar of hidden docks would take the focus.
+        if (Other->isVisible() && !Other->isFloating() && !Shown->isFloating() &&
+            dockWidgetArea(Other) == dockWidgetArea(Shown) && tabifiedDockWidgets(Shown).isEmpty()) {
+            tabifyDockWidget(Other, Shown);
+        }
+        // The tab shown last is the tab in front, once the layout has made it.
+        QTimer::singleShot(0, Shown, &QDockWidget::raise);
+    };
+    for (const auto& [dock, other] : {std::pair<QDockWidget*, QDockWidget*>{log, m_CoachDock},
+                                      {m_CoachDock, log},
+                                      {m_AudiogramDock, nullptr}}) {
+        connect(dock->toggleViewAction(), &QAction::toggled, this,
+                [this, dock, other, shareRoom](bool Shown) {
+                    if (Shown && other != nullptr) {
+                        shareRoom(dock, other);
+                    }
+                    QTimer::singleShot(0, this, &MainWindow::KeepOnScreen);
+                });
+    }
+}
+
+void MainWindow::KeepOnScreen() {
+    if (isMaximized() || isFullScreen() || screen() == nullptr) {
+        return;
+    }
+    // The room for the window's own rectangle: the screen less the frame around it.
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    const QRect room = screen()->availableGeometry().marginsRemoved(frame);
+    QRect placed(inner.topLeft(), inner.size().boundedTo(room.size()));
+    placed.moveLeft(std::clamp(placed.left(), room.left(), room.right() + 1 - placed.width()));
+    placed.moveTop(std::clamp(placed.top(), room.top(), room.bottom() + 1 - placed.height()));
+    if (placed != inner) {
+        setGeometry(placed);
+    }
+}
+
+void MainWindow::showEvent(QShowEvent* Event) {
+    QMainWindow::showEvent(Event);
+    QTimer::singleShot(0, this, &MainWindow::KeepOnScreen); // the docks shown last time came too
 }
 
 void MainWindow::ShowKeys() {

@@ -39,6 +39,7 @@ public:
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
     // Closing the window, by its frame, Alt+F4 or File, Exit, ends the program only when the
     // session lets it: nothing unsaved is lost without the user's word.
     void closeEvent(QCloseEvent* Event) override;
@@ -48,6 +49,10 @@ private:
     PresentButton* PresentButtonOfKey(const QKeyEvent& Key) const;
     // Help, Keys: every key of the console and its shortcuts.
     void ShowKeys();
+    void ArrangeDocks();
+    // Moves the window back inside the screen, and makes it smaller if it must, when a dock that
+    // comes or goes has made it grow beyond.
+    void KeepOnScreen();
     // Runs one model operation and redraws.
     template <typename Operation> void Run(Operation&& Event) {
         Event();
