@@ -48,6 +48,11 @@ NewPatientDialog::NewPatientDialog(bool AskPassword, QWidget* Parent)
                                        std::pair{"Label2", password2}}) {
         entries->addWidget(MakeLabel(label, entry, this));
         entries->addWidget(entry);
+        if (entry == name) {
+            auto* length = MakeLabel("NameLength", nullptr, this);
+            length->setAlignment(Qt::AlignRight);
+            entries->addWidget(length);
+        }
     }
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

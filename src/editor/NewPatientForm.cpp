@@ -3,6 +3,7 @@
 #include "database/modCommon.h"
 #include "editor/EditorText.h"
 #include "editor/NewPatientResult.h"
+#include "editor/PatientNameRules.h"
 #include "patient/Utf8Text.h"
 
 NewPatientForm::NewPatientForm(bool AskPassword) : m_PasswordMode(AskPassword) {
@@ -15,6 +16,7 @@ NewPatientForm::NewPatientForm(bool AskPassword) : m_PasswordMode(AskPassword) {
 void NewPatientForm::NewPatientTextChange(const std::string& Text) {
     if (TakesInput(m_Controls.NewPatientText)) {
         m_Controls.NewPatientText.Caption = Text;
+        m_Controls.NameLength.Caption = PatientNameRules::Count(Text);
     }
 }
 
@@ -31,6 +33,11 @@ void NewPatientForm::Password2TextChange(const std::string& Text) {
 }
 
 void NewPatientForm::cmdOKClick() {
+    if (const std::string problem = PatientNameRules::Problem(m_Controls.NewPatientText.Caption);
+        !problem.empty()) {
+        modCommon::ShowWarning(problem);
+        return;
+    }
     std::string password;
     if (m_PasswordMode) {
         password = m_Controls.Password1Text.Caption;
@@ -60,6 +67,7 @@ ControlList NewPatientForm::NewPatientControls::List() const {
 #define ORVIK_LIST_CONTROL(Name) list.Add(#Name, Name)
     ORVIK_LIST_CONTROL(Label3);
     ORVIK_LIST_CONTROL(NewPatientText);
+    ORVIK_LIST_CONTROL(NameLength);
     ORVIK_LIST_CONTROL(Label1);
     ORVIK_LIST_CONTROL(Password1Text);
     ORVIK_LIST_CONTROL(Label2);

@@ -16,6 +16,7 @@ public:
         ControlState Window{.Caption = "Save New Patient"};
         ControlState Label3{.Caption = "Enter name for patient (max, 32 char)"};
         ControlState NewPatientText;
+        ControlState NameLength{.Caption = "0 of 32 characters"}; // the room the name takes
         ControlState Label1{.Caption = "Enter password"};
         ControlState Password1Text; // every character shown as "*"
         ControlState Label2{.Caption = "Repeat password"};
@@ -39,8 +40,9 @@ public:
     void NewPatientTextChange(const std::string& Text);
     void Password1TextChange(const std::string& Text);
     void Password2TextChange(const std::string& Text);
-    // The two password entries must agree and be long enough; otherwise the user is told and the
-    // dialog stays open with its entries as they are.
+    // The name must be one the file holds as it is (PatientNameRules), and the two password
+    // entries must agree and be long enough; otherwise the user is told and the dialog stays
+    // open with its entries as they are.
     void cmdOKClick();
     // Also what closing the dialog through its window frame does.
     void cmdCancelClick();

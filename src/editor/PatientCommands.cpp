@@ -1,6 +1,7 @@
 // The patient editor's commands: save as new patient, delete, undelete, equalise, OK and Cancel.
 #include "database/modCommon.h"
 #include "editor/NewPatientResult.h"
+#include "editor/PatientNameRules.h"
 #include "editor/frmPatient.h"
 
 #include <array>
@@ -123,6 +124,14 @@ void frmPatient::cmdOKClick() {
         // A value out of range keeps the dialog open on it.
         if (!TakesInput(m_State.Controls.cmdOK) || !FieldsInRange()) {
             return;
+        }
+        // A name typed into the list is the current patient's from now on: it must be whole.
+        if (const ControlState& list = m_State.Controls.PatientList; list.SelectedEntry == NoIndex) {
+            if (const std::string problem = PatientNameRules::Problem(list.Caption);
+                !problem.empty()) {
+                modCommon::ShowWarning(problem);
+                return;
+            }
         }
         // OK itself never writes the file: edits of a stored patient are not kept there unless
         // the tutor saves them as a new patient, and the tutor is told so.

@@ -297,6 +297,45 @@ TEST(NewPatientDialog, PasswordEntriesShowStars) {
     }
 }
 
+// The name's length shows as it is typed; a name the file cannot hold whole is refused at OK
+// with the dialog left open on it.
+TEST(NewPatientDialog, ANameIsRefusedUnlessTheFileHoldsItWhole) {
+    ScriptedUserInterface ui;
+    NewPatientDialog dialog(false);
+    dialog.show();
+    auto* name = Find<QLineEdit>(dialog, "NewPatientText");
+    auto* length = Find<QLabel>(dialog, "NameLength");
+    auto* ok = Find<QAbstractButton>(dialog, "cmdOK");
+    EXPECT_EQ(length->text(), "0 of 32 characters");
+    ui.ExpectWarning("Enter a name for the patient.");
+    ok->click();
+    EXPECT_TRUE(dialog.isVisible());
+
+    QTest::keyClicks(name, QString(33, 'a'));
+    EXPECT_EQ(length->text(), "33 of 32 characters");
+    ui.ExpectWarning("The name has 33 characters; a patient's name holds at most 32.");
+    ok->click();
+    EXPECT_TRUE(dialog.isVisible());
+
+    name->selectAll();
+    for (const QChar character : QString::fromUtf8("\xe6\x97\xa5\xe6\x9c\xac")) {
+        QTest::sendKeyEvent(QTest::Click, name, Qt::Key_unknown, QString(character),
+                            Qt::NoModifier);
+    }
+    ui.ExpectWarning("The patient file cannot hold these characters of the name: "
+                     "\xe6\x97\xa5 \xe6\x9c\xac. Use the letters of Western European "
+                     "languages.");
+    ok->click();
+    EXPECT_TRUE(dialog.isVisible());
+
+    TypeInto(name, "Zo");
+    QTest::sendKeyEvent(QTest::Click, name, Qt::Key_unknown, QString::fromUtf8("\xc3\xab"),
+                        Qt::NoModifier);
+    ok->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.ResultText(), std::string(1, '\0') + "Zo\xc3\xab");
+}
+
 TEST_F(PatientEditorDialogTest, EveryControlHasAnAccessibleNameAndBoxesNameTheirRowAndFrequency) {
     PatientEditorDialog editor(current, database);
     editor.show();

@@ -33,7 +33,7 @@ TEST(NewPatientFormTest, OpeningAsksForThePasswordOnlyWhenTold) {
 
 TEST(NewPatientFormTest, WithoutPasswordTheResultIsTheSeparatorAndTheTrimmedName) {
     const std::pair<const char*, std::string> cases[] = {
-        {"  Eva  ", "\0Eva"s}, {"", "\0"s}, {"Anna Berg", "\0Anna Berg"s}};
+        {"  Eva  ", "\0Eva"s}, {"Anna Berg", "\0Anna Berg"s}};
     for (const auto& [typed, result] : cases) {
         SCOPED_TRACE(typed);
         NewPatientForm dialog(false);
@@ -44,6 +44,40 @@ TEST(NewPatientFormTest, WithoutPasswordTheResultIsTheSeparatorAndTheTrimmedName
         EXPECT_EQ(dialog.ResultText(), result);
         EXPECT_EQ(dialog.Controls().Password1Text.Caption, "") << "a hidden box takes no text";
     }
+}
+
+// A name the file cannot hold as it is, is refused before anything is saved, and the dialog
+// tells the room the name takes as it is typed.
+TEST(NewPatientFormTest, TheNameMustBeOneTheFileHoldsAsItIs) {
+    const std::string longest(32, 'x');
+    const std::pair<std::string, const char*> refused[] = {
+        {"", "Enter a name for the patient."},
+        {"   ", "Enter a name for the patient."},
+        {longest + "y", "The name has 33 characters; a patient's name holds at most 32."},
+        {"\xe6\x97\xa5\xe6\x9c\xac Sato \xe6\x97\xa5",
+         "The patient file cannot hold these characters of the name: \xe6\x97\xa5 \xe6\x9c\xac. "
+         "Use the letters of Western European languages."},
+    };
+    for (const auto& [typed, warning] : refused) {
+        SCOPED_TRACE(typed);
+        ScriptedUserInterface ui;
+        NewPatientForm dialog(false);
+        dialog.NewPatientTextChange(typed);
+        ui.ExpectWarning(warning);
+        dialog.cmdOKClick();
+        EXPECT_FALSE(dialog.Hidden());
+        EXPECT_EQ(dialog.Controls().NewPatientText.Caption, typed) << "the entry stays";
+    }
+    for (const std::string& accepted : {longest, std::string("Zo\xc3\xab \xc3\x86bel\xc3\xb8 ?")}) {
+        NewPatientForm dialog(false);
+        dialog.NewPatientTextChange(accepted);
+        dialog.cmdOKClick();
+        EXPECT_TRUE(dialog.Hidden()) << accepted;
+    }
+    NewPatientForm dialog(false);
+    EXPECT_EQ(dialog.Controls().NameLength.Caption, "0 of 32 characters");
+    dialog.NewPatientTextChange(" Zo\xc3\xab ");
+    EXPECT_EQ(dialog.Controls().NameLength.Caption, "3 of 32 characters");
 }
 
 TEST(NewPatientFormTest, PasswordsMustMatchFirstAndThenBeLongEnough) {

@@ -3,6 +3,7 @@
 
 #include "database/FileErrorNumbers.h"
 #include "editor/NewPatientForm.h"
+#include "editor/PatientNameRules.h"
 #include "support/FailingFileAccess.h"
 
 namespace {
@@ -71,6 +72,18 @@ TEST_F(PatientCommandsTest, SavingTheChangesAtOkAddsANewPatientThatBecomesCurren
     EXPECT_EQ(Stored(1).GetLabsThreshSignal(0), 25);
     EXPECT_EQ(current.GetPatientName(), Stored(2).GetPatientName());
     EXPECT_EQ(current.GetCheckNumber(), Stored(2).GetCheckNumber());
+}
+
+TEST_F(PatientCommandsTest, ANameTypedIntoTheListMustBeWholeForOk) {
+    MakeDatabase({Anna()});
+    Open();
+    for (const std::string& typed : {std::string(" "), std::string(33, 'n')}) {
+        editor->PatientListChange(typed);
+        ui.ExpectWarning(PatientNameRules::Problem(typed));
+        editor->cmdOKClick();
+        EXPECT_FALSE(editor->Hidden());
+    }
+    EXPECT_EQ(EditorText::Trimmed(current.GetPatientName()), "Current patient");
 }
 
 TEST_F(PatientCommandsTest, ALockedPatientWithChangedSettingsCannotBeSavedFromOk) {
@@ -189,7 +202,7 @@ TEST_F(PatientCommandsTest, SavingTakesTheAnswerOfTheNewPatientDialog) {
     editor->PasswordCheckClick(true);
     services.AnswerNewPatient([](bool AskPassword) {
         NewPatientForm dialog(AskPassword);
-        dialog.NewPatientTextChange("  A name of forty characters, far too long  ");
+        dialog.NewPatientTextChange("  A name of thirty-two characters  ");
         dialog.Password1TextChange("geheim");
         dialog.Password2TextChange("geheim");
         dialog.cmdOKClick();
@@ -198,9 +211,9 @@ TEST_F(PatientCommandsTest, SavingTakesTheAnswerOfTheNewPatientDialog) {
     });
     editor->cmdSavePatientClick();
     const Patient saved = Stored(2);
-    EXPECT_EQ(saved.GetPatientName(), "A name of forty characters, far ");
+    EXPECT_EQ(saved.GetPatientName(), "A name of thirty-two characters ");
     EXPECT_TRUE(saved.ValidPassword("GEHEIM"));
-    ExpectList({"Anna", "A name of forty characters, far"}, "A name of forty characters, far");
+    ExpectList({"Anna", "A name of thirty-two characters"}, "A name of thirty-two characters");
 }
 
 TEST_F(PatientCommandsTest, ACancelledNewPatientDialogAddsNothing) {
