@@ -28,7 +28,7 @@ inline constexpr const char* FrequencyAxis = "Frequency (Hz)";
 // The controls of the patient editor with what they show before the first patient is shown. The
 // member names are the control names a toolkit gives its widgets.
 struct PatientEditorControls {
-    ControlState Window{.Caption = "`"};          // the dialog's title is a single grave accent
+    ControlState Window{.Caption = "Patients"};   // the title, beside the program's name
     ControlState cmdOK{.Caption = "&OK"};         // default button: the Enter key presses it
     ControlState cmdCancel{.Caption = "&Cancel"}; // cancel button: the Esc key presses it
     ControlState SSTab1{.Entries = {PatientEditorPages.begin(), PatientEditorPages.end()},

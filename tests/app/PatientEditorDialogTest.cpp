@@ -90,6 +90,7 @@ protected:
 TEST_F(PatientEditorDialogTest, ProtectedPatientUnlocksWithItsPasswordInAnyCase) {
     PatientEditorDialog editor(current, database);
     editor.show();
+    EXPECT_EQ(editor.windowTitle(), "Patients") << "the window system adds the program's name";
     auto* list = Find<QComboBox>(editor, "PatientList");
     ASSERT_EQ(list->count(), 2);
     EXPECT_EQ(list->itemText(1), "Protected One");

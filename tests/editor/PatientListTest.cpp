@@ -37,7 +37,7 @@ protected:
 TEST_F(PatientListTest, OpeningListsEveryRecordAndShowsTheFirstOnThePatientPage) {
     MakeClass();
     Open();
-    EXPECT_EQ(Controls().Window.Caption, "`");
+    EXPECT_EQ(Controls().Window.Caption, "Patients");
     EXPECT_EQ(Controls().PatientList.Entries, (Names{"Anna", "Bert", "<deleted patient>", "Dora"}));
     EXPECT_EQ(editor->RecordCount(), 4);
     EXPECT_EQ(Controls().PatientList.SelectedEntry, 0);
