@@ -1,5 +1,6 @@
 #include "app/StengerDialog.h"
 
+#include "app/GrowToShow.h"
 #include "audiogram/AudiogramNames.h"
 #include "console/AudiometerMainForm.h"
 
@@ -73,4 +74,5 @@ void StengerDialog::Follow(const std::vector<LogEntry>& Log) {
 void StengerDialog::Redraw() {
     m_Instruction->setText(QString::fromStdString(m_Test.Instruction()));
     m_SetUp->setEnabled(m_Test.Now() != StengerTest::Step::Done);
+    GrowToShow(*this); // the result says more than the steps before it
 }

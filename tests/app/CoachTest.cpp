@@ -165,6 +165,38 @@ TEST_F(CoachTest, AnExamKeepsTheCoachSilentAndTheFindingsForTheReport) {
     EXPECT_TRUE(text.contains("Hold each tone for 1 to 2 seconds")) << text.toStdString();
 }
 
+// A feigned loss on the right: 30 dB of it non-organic over a right ear as good as the left. The
+// result's words fit the window, which grows to show them.
+TEST_F(CoachTest, APositiveStengerResultIsShownWhole) {
+    services.PatientEditor = [](Patient& Current) {
+        for (std::int16_t index = 0; index < 8; ++index) {
+            Current.SetRabsThreshSignal(index, 10);
+            Current.SetRearphoneNOHL(index, 30);
+        }
+    };
+    Trigger("mnuEditPatients");
+    Spin("UpDown1", "down", 4);
+    Find<QAbstractButton>("cmdAudiogramStore")->click();
+    Find<QAbstractButton>("optCh1Ear_1")->click();
+    Spin("UpDown1", "up", 6);
+    Find<QAbstractButton>("cmdAudiogramStore")->click();
+
+    Trigger("mnuToolsStenger");
+    auto* dialog = Dock().Stenger();
+    ASSERT_NE(dialog, nullptr);
+    for (int i = 0; i < 20 && dialog->Test().Now() != StengerTest::Step::Done; ++i) {
+        Present(1.5, 1.1 + 0.3 * i);
+        dialog->SetUpConsole();
+    }
+    ASSERT_TRUE(dialog->Test().Result());
+    EXPECT_TRUE(dialog->Test().Result()->Positive);
+    QApplication::processEvents();
+    auto* result = dialog->findChild<QLabel*>("StengerInstruction");
+    EXPECT_TRUE(result->text().contains("minimum contralateral interference level"));
+    EXPECT_GE(result->height(), result->heightForWidth(result->width())) << "nothing cut off";
+    SaveSnapshot(*dialog, "stenger-positive");
+}
+
 TEST_F(CoachTest, TheStengerTestSetsTheConsoleUpAndKeepsItsResult) {
     // Thresholds stored by hand: left 10 dB, right 30 dB at 1000 Hz.
     Spin("UpDown1", "down", 4);
@@ -195,7 +227,10 @@ TEST_F(CoachTest, TheStengerTestSetsTheConsoleUpAndKeepsItsResult) {
     }
     ASSERT_TRUE(dialog->Test().Result());
     EXPECT_FALSE(dialog->Test().Result()->Positive);
-    EXPECT_TRUE(dialog->findChild<QLabel*>("StengerInstruction")->text().startsWith("Negative"));
+    auto* result = dialog->findChild<QLabel*>("StengerInstruction");
+    EXPECT_TRUE(result->text().startsWith("Negative"));
+    QApplication::processEvents();
+    EXPECT_GE(result->height(), result->heightForWidth(result->width())) << "nothing cut off";
     EXPECT_EQ(window.Sessions().Record().StengerTests,
               std::vector<StengerRecord>{*dialog->Test().Result()});
 }
