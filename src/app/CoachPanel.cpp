@@ -7,6 +7,9 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <functional>
+
 CoachPanel::CoachPanel(QWidget* Parent)
     : QWidget(Parent), m_Heading(new QLabel(this)), m_List(new QListWidget(this)) {
     setObjectName("CoachPanel");
@@ -28,20 +31,22 @@ CoachPanel::CoachPanel(QWidget* Parent)
 
 void CoachPanel::ShowFindings(const std::vector<Judgement>& Findings,
                               const std::vector<LogEntry>& Log) {
+    // Each advice once, with how often and where it was given, the one given last first.
+    std::vector<FindingGroup> groups = ProcedureReports::Grouped(Findings);
+    std::ranges::stable_sort(groups, std::greater<>(), &FindingGroup::LastEntry);
     m_Heading->setText(Findings.empty()
                            ? "Nothing to say so far: the procedure follows the textbook."
                            : QString("%1 finding%2, newest first.")
                                  .arg(Findings.size())
                                  .arg(Findings.size() == 1 ? "" : "s"));
     m_List->clear();
-    for (auto finding = Findings.rbegin(); finding != Findings.rend(); ++finding) {
-        QStringList entries;
-        for (const std::size_t entry : finding->Entries) {
-            entries << QString::fromStdString(ProcedureReports::EntryLabel(Log, entry));
-        }
-        auto* item =
-            new QListWidgetItem(QString::fromStdString(ProcedureCoach::Sentence(*finding)), m_List);
-        item->setToolTip("Log entries: " + entries.join(", "));
+    for (const FindingGroup& group : groups) {
+        const QString places = QString::fromStdString(ProcedureReports::Places(group, Log));
+        auto* item = new QListWidgetItem(
+            QString::fromStdString(ProcedureCoach::Sentence(group.Checked, group.Advice)) +
+                (group.Count > 1 ? QString(" (%1 times)").arg(group.Count) : QString()),
+            m_List);
+        item->setToolTip("Log entries: " + places);
     }
     m_List->setEnabled(true);
 }

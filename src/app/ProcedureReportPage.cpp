@@ -19,15 +19,12 @@ QString Mark(const std::optional<int>& Percent, const char* Without) {
     return Percent ? QString("%1%").arg(*Percent) : QString(Without);
 }
 
+// One line for each advice of the rule, however often it was given.
 QString FindingsHtml(const RuleTally& Tally, const std::vector<LogEntry>& Log) {
     QString html;
-    for (const Judgement& finding : Tally.Findings) {
-        QStringList entries;
-        for (const std::size_t entry : finding.Entries) {
-            entries << Escaped(ProcedureReports::EntryLabel(Log, entry));
-        }
+    for (const FindingGroup& group : ProcedureReports::Grouped(Tally.Findings)) {
         html += QString("<li>%1 <span style='color:#555'>(%2)</span></li>")
-                    .arg(Escaped(finding.Advice), entries.join(", "));
+                    .arg(Escaped(group.Advice), Escaped(ProcedureReports::Places(group, Log)));
     }
     return html.isEmpty() ? html : "<ul style='margin-top:0'>" + html + "</ul>";
 }

@@ -37,6 +37,9 @@ struct Judgement {
     bool Kept = true;
     std::vector<std::size_t> Entries;
     std::string Advice; // empty when kept
+    // The advice without the particulars of this occasion, as said of many occasions at once;
+    // empty when the advice has none.
+    std::string Gist{};
 
     bool operator==(const Judgement&) const = default;
 };

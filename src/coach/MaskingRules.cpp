@@ -26,6 +26,7 @@ void Needed(const RuleContext& Context, const AudiogramPoint& Point, Rule Checke
             "Mask " +
             AdviceText::Place(Point.Ear, ConductionOf(Point.Transducer), Point.Frequency) + ": " +
             Why + ".";
+        judged.Gist = "Mask the other ear wherever it could answer for the ear under test.";
     }
     Out.push_back(std::move(judged));
 }
@@ -86,9 +87,10 @@ void Initial(const RuleContext& Context, const Run& Searched, const Signal& Firs
                      {First.Entry},
                      {}};
     if (!judged.Kept) {
-        judged.Advice = "Start the noise at the other ear's air threshold plus " +
-                        Db(settings.InitialNoiseAbove) + ": " + Db(lowest) + ", not " + Db(noise) +
-                        ".";
+        judged.Gist = "Start the noise at the other ear's air threshold plus " +
+                      Db(settings.InitialNoiseAbove) + ".";
+        judged.Advice = judged.Gist.substr(0, judged.Gist.size() - 1) + ": " + Db(lowest) +
+                        ", not " + Db(noise) + ".";
     }
     Out.push_back(std::move(judged));
 }
@@ -110,6 +112,8 @@ void Steps(const RuleContext& Context, const std::vector<const Signal*>& Masking
             judged.Entries.push_back(Masking[i]->Entry);
             judged.Advice = "Raise the noise in steps of " + Db(steps.front()) + " or " +
                             Db(steps.back()) + ", not " + Db(step) + ", and retest after each.";
+            judged.Gist = "Raise the noise in steps of " + Db(steps.front()) + " or " +
+                          Db(steps.back()) + " and retest after each.";
         }
     }
     if (!raised) {
@@ -139,6 +143,8 @@ void OverMasking(const RuleContext& Context, const Run& Searched,
             judged.Advice = "Noise at " + Db(*signal->Noise()) + " crosses to the test ear at " +
                             Db(crossing) + ", at or above its bone threshold of " + Db(*bone) +
                             ": it masks the ear under test.";
+            judged.Gist = "Keep the noise below the level at which it crosses to the ear under "
+                          "test and masks it.";
         }
     }
     if (judged.Kept) {
@@ -184,6 +190,8 @@ void Plateau(const RuleContext& Context, const AudiogramPoint& Point, std::vecto
             AdviceText::Place(Point.Ear, ConductionOf(Point.Transducer), Point.Frequency) +
             " masked only once " + Db(Point.Level) + " is answered over " + Db(width) +
             " of rising noise.";
+        judged.Gist = "Store a masked threshold only once it is answered over " + Db(width) +
+                      " of rising noise.";
     }
     Out.push_back(std::move(judged));
 }

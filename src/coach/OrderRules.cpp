@@ -47,10 +47,12 @@ EarWalk Walk(const RuleContext& Context, std::int16_t Ear) {
     std::size_t upward = 0;
     std::size_t downward = 0;
     const Run* previous = nullptr;
+    const std::string order = "Test each ear up from " + Hz(settings.UpwardOrder.front()) +
+                              ", then " + Hz(settings.DownwardOrder.front()) + " again and down.";
     const auto outOfOrder = [&](const Run& At, std::string Advice) {
         if (!walk.OutOfOrder) {
             walk.OutOfOrder =
-                Judgement{Rule::TestOrder, false, {At.FirstEntry()}, std::move(Advice)};
+                Judgement{Rule::TestOrder, false, {At.FirstEntry()}, std::move(Advice), order};
         }
     };
     for (const Run* run : walk.Runs) {
@@ -140,6 +142,8 @@ void Retest(const RuleContext& Context, std::int16_t Ear, const EarWalk& Walked,
     if (!judged.Kept) {
         judged.Advice = "The retest at " + Hz(frequency) + " differs from the first threshold by " +
                         AdviceText::Db(difference) + ": instruct the patient again and retest.";
+        judged.Gist = "Where the retest differs from the first threshold, instruct the patient "
+                      "again and retest.";
     }
     Out.push_back(std::move(judged));
 }
@@ -175,6 +179,8 @@ void HalfOctaves(const RuleContext& Context, std::int16_t Ear, const EarWalk& Wa
             judged.Advice = Hz(half.Below) + " and " + Hz(half.Above) + " differ by " +
                             AdviceText::Db(std::abs(*above - *below)) + ": test " +
                             Hz(half.Frequency) + " too.";
+            judged.Gist = "Test the half octave between neighbours that differ by " +
+                          AdviceText::Db(settings.HalfOctaveGap) + " or more.";
         }
         Out.push_back(std::move(judged));
     }

@@ -41,7 +41,11 @@ std::vector<Judgement> Findings(const std::vector<LogEntry>& Log, const TraineeA
 }
 
 std::string Sentence(const Judgement& Finding) {
-    return std::string(RuleName(Finding.Checked)) + ": " + Finding.Advice;
+    return Sentence(Finding.Checked, Finding.Advice);
+}
+
+std::string Sentence(Rule Checked, const std::string& Advice) {
+    return std::string(RuleName(Checked)) + ": " + Advice;
 }
 
 } // namespace ProcedureCoach

@@ -22,5 +22,6 @@ std::vector<Judgement> Findings(const std::vector<LogEntry>& Log, const TraineeA
 
 // One line for a finding: the rule's name and its advice.
 std::string Sentence(const Judgement& Finding);
+std::string Sentence(Rule Checked, const std::string& Advice);
 
 } // namespace ProcedureCoach

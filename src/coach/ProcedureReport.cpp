@@ -70,4 +70,45 @@ std::string EntryLabel(const std::vector<LogEntry>& Log, std::size_t Entry) {
     return label;
 }
 
+std::vector<FindingGroup> Grouped(const std::vector<Judgement>& Findings) {
+    std::vector<FindingGroup> groups;
+    std::vector<const std::string*> keys; // each group's gist, or its advice where it has none
+    for (const Judgement& finding : Findings) {
+        const std::string& key = finding.Gist.empty() ? finding.Advice : finding.Gist;
+        std::size_t at = 0;
+        while (at < groups.size() && (groups[at].Checked != finding.Checked || *keys[at] != key)) {
+            ++at;
+        }
+        if (at == groups.size()) {
+            groups.push_back({finding.Checked, finding.Advice, 0, {}, 0});
+            keys.push_back(&key);
+        }
+        FindingGroup* group = &groups[at];
+        // One occasion is told with its particulars, many by what they have in common.
+        if (++group->Count == 2) {
+            group->Advice = key;
+        }
+        if (!finding.Entries.empty()) {
+            if (group->FirstEntries.size() < PlacesNamed) {
+                group->FirstEntries.push_back(finding.Entries.front());
+            }
+            group->LastEntry = std::max(group->LastEntry, finding.Entries.back());
+        }
+    }
+    return groups;
+}
+
+std::string Places(const FindingGroup& Group, const std::vector<LogEntry>& Log) {
+    std::string places;
+    for (const std::size_t entry : Group.FirstEntries) {
+        places += (places.empty() ? "" : ", ") + EntryLabel(Log, entry);
+    }
+    if (Group.Count == 1) {
+        return places;
+    }
+    const std::size_t more = Group.Count - Group.FirstEntries.size();
+    return std::to_string(Group.Count) + " times: " + places +
+           (more > 0 ? " and " + std::to_string(more) + " more" : "");
+}
+
 } // namespace ProcedureReports

@@ -31,7 +31,29 @@ struct ProcedureReport {
     std::vector<StengerRecord> StengerTests;
 };
 
+// The findings of one rule that give the same advice, gathered: a fault made four hundred times
+// is one line that says how often, with the first places it was made.
+struct FindingGroup {
+    Rule Checked = Rule::ThresholdSteps;
+    std::string Advice;
+    std::size_t Count = 0;
+    std::vector<std::size_t> FirstEntries; // the first log entry of each of its first occasions
+    std::size_t LastEntry = 0;             // the last log entry of its last occasion
+
+    bool operator==(const FindingGroup&) const = default;
+};
+
 namespace ProcedureReports {
+
+// How many places a group names.
+inline constexpr std::size_t PlacesNamed = 3;
+
+// Findings gathered by rule and by the gist of their advice, in the order of their first
+// occasions. A group of one keeps the finding's own advice, a larger one the gist.
+std::vector<FindingGroup> Grouped(const std::vector<Judgement>& Findings);
+
+// "4 times: #3 at 0:05, #9 at 0:21, #15 at 0:40 and 1 more"; "#3 at 0:05" for one occasion.
+std::string Places(const FindingGroup& Group, const std::vector<LogEntry>& Log);
 
 ProcedureReport Make(const std::vector<LogEntry>& Log, const TraineeAudiogram& Audiogram,
                      const std::optional<AudiogramCheck::Result>& Check,

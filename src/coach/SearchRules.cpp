@@ -37,6 +37,8 @@ void Steps(const RuleContext& Context, const Run& Searched, std::vector<Judgemen
                 (before.Responded() ? "After a response at " : "After no response at ") +
                 Db(before.Level()) + " go " + (before.Responded() ? "down to " : "up to ") +
                 Db(wanted) + ", not to " + Db(next.Level()) + ".";
+            judged.Gist = "Go down " + Db(settings.StepDownAfterResponse) + " after a response and up " +
+                          Db(settings.StepUpAfterNoResponse) + " after none.";
         }
         Out.push_back(std::move(judged));
     }
@@ -78,6 +80,7 @@ void Criterion(const RuleContext& Context, const AudiogramPoint& Point,
     if (search == nullptr) {
         judged.Advice =
             "No presentations found the threshold stored at " + place + ": search before storing.";
+        judged.Gist = "Search for each threshold before storing it.";
     } else {
         const auto levels = CountLevels(*search, stored);
         const auto meets = [&](int Level) {
@@ -95,12 +98,16 @@ void Criterion(const RuleContext& Context, const AudiogramPoint& Point,
         if (!meets(Point.Level)) {
             judged.Advice = "Store " + place + " only once " + Db(Point.Level) +
                             " is answered on " + criterion + ".";
+            judged.Gist = "Store a threshold only once it is answered on " + criterion + ".";
         } else if (lowest->first < Point.Level) {
             judged.Advice = "Store the lowest level answered on " + criterion + ": " +
                             Db(lowest->first) + ", not " + Db(Point.Level) + ".";
+            judged.Gist = "Store the lowest level answered on " + criterion + ".";
         } else if (below == levels.end() || !below->second.Unanswered) {
             judged.Advice = "Before storing " + place + " at " + Db(Point.Level) +
                             ", see no answer at " + Db(Point.Level - settings.ThresholdBelow) + ".";
+            judged.Gist = "Before storing a threshold, see no answer " +
+                          Db(settings.ThresholdBelow) + " below it.";
         } else {
             judged.Kept = true;
         }
@@ -134,6 +141,7 @@ void Lengths(const RuleContext& Context, const std::vector<Signal>& Signals,
         if (!judged.Kept) {
             judged.Advice = "Hold each tone for 1 to 2 seconds; this one lasted " +
                             std::to_string(*held) + " ms.";
+            judged.Gist = "Hold each tone for 1 to 2 seconds.";
         }
         Out.push_back(std::move(judged));
     }

@@ -48,6 +48,8 @@ void Stenger(const RuleContext& Context, std::vector<Judgement>& Out) {
         judged.Advice = "The ears differ by " + AdviceText::Db(Context.Settings.StengerDifference) +
                         " or more at " + frequencies +
                         ": run a Stenger test to rule out a non-organic loss.";
+        judged.Gist = "Run a Stenger test where the ears differ by " +
+                      AdviceText::Db(Context.Settings.StengerDifference) + " or more.";
     }
     Out.push_back(std::move(judged));
 }

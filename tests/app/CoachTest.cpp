@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -141,6 +142,37 @@ TEST_F(CoachTest, TheReportCountsTheRulesAndGoesIntoThePdf) {
     const QString second = QString::fromUtf8(pdftotext.readAllStandardOutput());
     EXPECT_TRUE(second.contains("Procedure report")) << second.toStdString();
     EXPECT_TRUE(second.contains("Threshold steps")) << second.toStdString();
+}
+
+// A fault made again and again is one line with its count, in the dock, the report and the
+// PDF alike.
+TEST_F(CoachTest, AFaultMadeManyTimesIsOneLineWithItsCount) {
+    Trigger("mnuViewCoach");
+    for (int i = 0; i < 40; ++i) {
+        Present(0.4, 1.3 + 0.2 * (i % 3));
+    }
+    const QStringList shown = Findings();
+    const auto held = shown.filter("Hold each tone for 1 to 2 seconds");
+    ASSERT_EQ(held.size(), 1) << shown.join("\n").toStdString();
+    EXPECT_TRUE(held.front().endsWith("(40 times)")) << held.front().toStdString();
+
+    Trigger("mnuViewProcedureReport");
+    const QString text = Dock().Report()->Text().toPlainText();
+    EXPECT_EQ(text.count("Hold each tone for 1 to 2 seconds"), 1) << text.toStdString();
+    EXPECT_TRUE(text.contains("Hold each tone for 1 to 2 seconds. (40 times: #1 at 0:00, "))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(" and 37 more)")) << text.toStdString();
+
+    const TempDirectory directory;
+    const QString file = QString::fromStdString(directory.File("report.pdf"));
+    AudiogramReport exported = Find<AudiogramPanel>("AudiogramPanel")->Report();
+    exported.ProcedurePage = Dock().ExportPage();
+    ASSERT_TRUE(AudiogramExport::WritePdf(exported, file));
+    QProcess pdfinfo;
+    pdfinfo.start("pdfinfo", {file});
+    ASSERT_TRUE(pdfinfo.waitForFinished(20000));
+    EXPECT_TRUE(QString::fromUtf8(pdfinfo.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+2\\n")))
+        << "the audiogram and one page of report";
 }
 
 TEST_F(CoachTest, AnExamKeepsTheCoachSilentAndTheFindingsForTheReport) {

@@ -57,6 +57,34 @@ TEST(ProcedureReport, AnEmptySessionHasNoProcedureMark) {
     EXPECT_EQ(report.Procedure, std::nullopt);
 }
 
+// The same advice given many times is one group that says how often and where it began; other
+// advice of the same rule is a group of its own.
+TEST(ProcedureReport, FindingsOfTheSameAdviceAreGroupedWithTheirFirstPlaces) {
+    std::vector<Judgement> findings;
+    for (std::size_t i = 0; i < 397; ++i) {
+        findings.push_back({Rule::PresentationLength, false, {2 * i, 2 * i + 1},
+                            "Hold each tone; this one lasted " + std::to_string(i) + " ms.",
+                            "Hold each tone."});
+    }
+    findings.insert(findings.begin() + 5, {Rule::PresentationLength, false, {11}, "Other."});
+    findings.push_back({Rule::TestOrder, false, {900}, "Begin at 1000 Hz, not 2000 Hz.", "Hold each tone."});
+    const std::vector<FindingGroup> groups = ProcedureReports::Grouped(findings);
+    ASSERT_EQ(groups.size(), 3u);
+    EXPECT_EQ(groups[0], (FindingGroup{Rule::PresentationLength, "Hold each tone.", 397, {0, 2, 4},
+                                       793}))
+        << "many occasions are told by their gist";
+    EXPECT_EQ(groups[1].Advice, "Other.");
+    EXPECT_EQ(groups[2].Advice, "Begin at 1000 Hz, not 2000 Hz.") << "one is told as it was";
+
+    std::vector<LogEntry> log(1000);
+    for (std::size_t i = 0; i < log.size(); ++i) {
+        log[i].Time = static_cast<std::int64_t>(i) * 1000;
+    }
+    EXPECT_EQ(ProcedureReports::Places(groups[0], log),
+              "397 times: #1 at 0:00, #3 at 0:02, #5 at 0:04 and 394 more");
+    EXPECT_EQ(ProcedureReports::Places(groups[1], log), "#12 at 0:11");
+}
+
 TEST(ProcedureReport, EntriesAreNamedByNumberAndTime) {
     std::vector<LogEntry> log(3);
     log[2].Time = 83'400;
