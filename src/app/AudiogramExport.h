@@ -4,7 +4,6 @@
 
 #include <QDateTime>
 #include <QImage>
-#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -22,14 +21,18 @@ struct AudiogramReport {
 // when the file cannot be written.
 namespace AudiogramExport {
 
-inline constexpr QSize PictureSize{1200, 900};
+inline constexpr int PictureWidth = 1200;
+// The chart's height for its width: its grid, an octave as wide as 20 dB is high, and the legend.
+inline constexpr double ChartAspect = 0.8;
 
-// The chart with its legend, and the check's marks when a check was made.
-QImage Picture(const AudiogramReport& Report, QSize Size = PictureSize);
+// The patient's name and the date over the chart with its legend, the check's marks when a
+// check was made, and the masking table under it; as tall as that takes.
+QImage Picture(const AudiogramReport& Report, int Width = PictureWidth);
 
 bool WritePng(const AudiogramReport& Report, const QString& Path);
-// Patient name, date, chart, the table of points with their masking, and the check summary;
-// the procedure report on a second page when the report has one.
+// Patient name, date, the chart across the page, the table of points with their masking, and the
+// check summary, on further pages where they must; the procedure report on a page of its own
+// when the report has one.
 bool WritePdf(const AudiogramReport& Report, const QString& Path);
 bool WriteCsv(const AudiogramReport& Report, const QString& Path);
 

@@ -6,12 +6,14 @@
 #include "WindowLookup.h"
 #include "app/AudiogramChart.h"
 #include "app/AudiogramDock.h"
+#include "app/AudiogramExport.h"
 #include "app/MainWindow.h"
 #include "app/MaskingTable.h"
 #include "app/TraineeMarks.h"
 #include "audiogram/AudiogramCsv.h"
 #include "support/ScriptedRandom.h"
 #include "support/ScriptedUserInterface.h"
+#include "support/TempDirectory.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -27,6 +29,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -234,14 +238,85 @@ TEST_F(AudiogramPanelTest, ThePdfShowsThePatientAndTheTableOfPoints) {
                     .contains(QRegularExpression("Pages: +1\\b")));
 }
 
+// A word of a PDF page and its box, in points, as pdftotext finds them.
+struct PdfWord {
+    QString Text;
+    QRectF Box;
+};
+
+std::vector<PdfWord> WordsOfPage(const QString& File, int Page) {
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-bbox", "-f", QString::number(Page), "-l",
+                                  QString::number(Page), File, "-"});
+    EXPECT_TRUE(pdftotext.waitForFinished(20000));
+    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    const QRegularExpression word("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" "
+                                  "xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>");
+    std::vector<PdfWord> words;
+    for (const auto& match : word.globalMatch(html)) {
+        const QPointF from(match.captured(1).toDouble(), match.captured(2).toDouble());
+        const QPointF to(match.captured(3).toDouble(), match.captured(4).toDouble());
+        words.push_back({match.captured(5), QRectF(from, to)});
+    }
+    return words;
+}
+
+const PdfWord* FindWord(const std::vector<PdfWord>& Words, const QString& Text) {
+    const auto found = std::find_if(Words.begin(), Words.end(),
+                                    [&](const PdfWord& Word) { return Word.Text == Text; });
+    return found == Words.end() ? nullptr : &*found;
+}
+
+// A full audiogram of both ears: the chart still takes the page's width with its numbers as
+// large as the table's, and the table goes on on the next page, its columns apart.
+TEST(AudiogramExportPdf, TheChartTakesThePagesWidthAndALongTableGoesOn) {
+    AudiogramReport report{"Full Audiogram", QDateTime(QDate(2026, 3, 1), QTime(9, 30)), {}, {}, {}};
+    for (const std::int16_t ear : {std::int16_t{0}, std::int16_t{1}}) {
+        for (const auto transducer : {Expected::Transducer::Earphone, Expected::Transducer::Bone}) {
+            for (std::int16_t index = 0; index < 8; ++index) {
+                report.Audiogram.Store({.Ear = ear,
+                                        .Transducer = transducer,
+                                        .Frequency = modSim::IndexToFrequency(index),
+                                        .Level = static_cast<std::int16_t>(10 + 5 * index),
+                                        .Responded = true,
+                                        .Masking = NoiseMasking{60, Expected::Transducer::Insert,
+                                                                static_cast<std::int16_t>(1 - ear)}});
+            }
+        }
+    }
+    const TempDirectory directory;
+    const QString file = QString::fromStdString(directory.File("full.pdf"));
+    ASSERT_TRUE(AudiogramExport::WritePdf(report, file));
+    const std::vector<PdfWord> first = WordsOfPage(file, 1);
+    const PdfWord* low = FindWord(first, "250");
+    const PdfWord* high = FindWord(first, "8k");
+    const PdfWord* level = FindWord(first, "120");
+    ASSERT_TRUE(low && high && level);
+    constexpr double A4Width = 595;
+    EXPECT_GT(high->Box.right() - low->Box.left(), A4Width * 0.5) << "the chart across the page";
+    EXPECT_GE(level->Box.height(), 8 * 1.1) << "axis numbers of 8 points at least";
+
+    const std::vector<PdfWord> second = WordsOfPage(file, 2);
+    EXPECT_NE(FindWord(second, "Transducer"), nullptr) << "the captions again over the rest";
+    const PdfWord* masking = FindWord(second, "via");
+    const PdfWord* ear = FindWord(second, "ear");
+    ASSERT_TRUE(masking && ear);
+    EXPECT_LT(masking->Box.right(), ear->Box.left() - 10) << "columns apart";
+}
+
 TEST_F(AudiogramPanelTest, ThePictureHasItsSizeAndTheTableItsRows) {
     StoreThreePoints();
     const TempDirectory directory;
     const QString png = QString::fromStdString(directory.File("audiogram.png"));
     ASSERT_TRUE(AudiogramExport::WritePng(Panel().Report(), png));
     const QImage image(png);
-    EXPECT_EQ(image.size(), AudiogramExport::PictureSize);
+    EXPECT_EQ(image.width(), AudiogramExport::PictureWidth);
+    EXPECT_GT(image.height(), AudiogramExport::PictureWidth * AudiogramExport::ChartAspect)
+        << "the heading and the masking table besides the chart";
     EXPECT_EQ(image.pixelColor(2, image.height() - 2), QColor(Qt::white)) << "on white";
+    if (const QString keep = qEnvironmentVariable("ORVIK_SNAPSHOT_DIR"); !keep.isEmpty()) {
+        image.save(QDir(keep).filePath("audiogram-export.png"));
+    }
 
     const QString csv = QString::fromStdString(directory.File("audiogram.csv"));
     ASSERT_TRUE(AudiogramExport::WriteCsv(Panel().Report(), csv));
