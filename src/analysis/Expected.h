@@ -56,13 +56,17 @@ struct MaskingFunction {
     // Lowest noise level at which the masked threshold equals the ear threshold and is answered by
     // the test ear (or, for an ear that answers nothing, at which nothing is answered).
     std::optional<std::int16_t> MinimumMasking;
-    // First noise level above the minimum masking at which the masked threshold rises above the
-    // ear threshold; empty when none does up to 120 dB.
+    // First noise level above the minimum masking at which the masked threshold rises more than
+    // CentralMaskingAllowance above the ear threshold; empty when none does up to 120 dB.
     std::optional<std::int16_t> OverMasking;
     // From the minimum masking to the over-masking, or to the end of the noise range (125 dB,
     // the step after the last level) when nothing over-masks; empty without a minimum masking.
     std::optional<std::int16_t> PlateauWidth;
 };
+
+// How far the masked threshold may rise over a plateau, as a clinician reads one: noise on the
+// other ear raises the test ear's threshold by about 5 dB through central masking alone.
+inline constexpr std::int16_t CentralMaskingAllowance = 5;
 
 inline constexpr std::int16_t LowestNoise = -10;
 inline constexpr std::int16_t HighestNoise = 120;

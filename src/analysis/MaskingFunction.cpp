@@ -39,7 +39,8 @@ MaskingFunction Masking(const Patient& Source, std::int16_t Ear, Transducer Kind
             if (ShowsEarThreshold(masked, earThreshold, Ear)) {
                 function.MinimumMasking = level;
             }
-        } else if (!function.OverMasking && Rank(masked.Level) > Rank(earThreshold)) {
+        } else if (!function.OverMasking && earThreshold &&
+                   Rank(masked.Level) > *earThreshold + CentralMaskingAllowance) {
             function.OverMasking = level;
         }
     }

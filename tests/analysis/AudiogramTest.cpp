@@ -53,7 +53,7 @@ TEST(Audiogram, MasksShadowsAndChoosesTheNoiseTransducer) {
     EXPECT_EQ(earphone->Unmasked.Level, 45);
     EXPECT_EQ(earphone->Unmasked.SideHeard, Left);
     EXPECT_EQ(earphone->EarThreshold, 75);
-    EXPECT_EQ(earphone->Masking->PlateauWidth, 80);
+    EXPECT_EQ(earphone->Masking->PlateauWidth, 85);
 
     const Expected::TestPoint* insert = audiogram.Find(Right, Transducer::Insert, 500);
     ASSERT_NE(insert, nullptr);

@@ -48,18 +48,18 @@ struct MaskingCase {
 };
 
 // Worked out on paper: the other ear stops answering when the noise raises its threshold past
-// the crossed-over tone; the test ear's threshold holds until the noise crosses the head to it
-// (or central masking moves it by a step).
+// the crossed-over tone; the test ear's threshold holds, or moves by the one step central masking
+// gives, until the noise crossing the head raises it by more.
 TEST(MaskingFunction, PlateausOfHandMadePatients) {
     const MaskingCase cases[] = {
         {"unilateral loss, earphone: over-masking once the noise crosses 40 dB",
          UnilateralLoss,
          Right,
          Transducer::Earphone,
-         {{-10, 45}, {20, 70}, {25, 75}, {100, 75}, {105, 80}},
+         {{-10, 45}, {20, 70}, {25, 75}, {100, 75}, {105, 80}, {110, 85}},
          25,
-         105,
-         80},
+         110,
+         85},
         {"unilateral loss, bone: the crossed-over noise passes the bone maximum",
          UnilateralLoss,
          Right,
@@ -72,19 +72,19 @@ TEST(MaskingFunction, PlateausOfHandMadePatients) {
          RightConductiveLoss,
          Right,
          Transducer::Bone,
-         {{-10, 15}, {0, 20}, {5, 25}, {70, 25}, {75, 30}},
+         {{-10, 15}, {0, 20}, {5, 25}, {70, 25}, {75, 30}, {80, 35}},
          5,
-         75,
-         70},
+         80,
+         75},
         {"default patient, bone: the left ear still answers at 20 dB of noise; central "
-         "masking moves the threshold a step",
+         "masking moves the threshold a step, which a plateau allows",
          DefaultPatient,
          Right,
          Transducer::Bone,
-         {{-10, 25}, {15, 30}, {20, 35}, {25, 35}, {40, 35}, {45, 40}},
+         {{-10, 25}, {15, 30}, {20, 35}, {25, 35}, {40, 35}, {45, 40}, {75, 40}, {80, 45}},
          25,
-         45,
-         20},
+         80,
+         55},
         {"non-organic loss of the other ear: masking lowers the threshold",
          LeftNonOrganicOverRightLoss,
          Right,

@@ -102,15 +102,15 @@ TEST_F(EditorPreviewTest, ShowsWhatTheBoxesDescribeAndLeavesTheModelOnItsPage) {
     EXPECT_EQ(table->item(9, 2)->text(), "45"); // left earphone, 1000 Hz
     EXPECT_EQ(table->item(6, 3)->text(), "35"); // right bone at 2000 Hz: ear threshold
     EXPECT_EQ(table->item(7, 3)->text(), "25 (L)");
-    EXPECT_EQ(table->item(8, 3)->text(), "20"); // plateau width
+    EXPECT_EQ(table->item(8, 3)->text(), "55"); // plateau width, central masking's step in it
     EXPECT_EQ(table->item(8, 2)->text(), "");
     // The plot opens on the first test that needs masking: the left bone at 1000 Hz now. Across
     // the head's 10 dB the right cochlea is as good as the left, and together they answer 5 dB
     // below either alone.
     EXPECT_EQ(editor.findChild<QComboBox*>("PreviewEar")->currentText(), "Left");
-    EXPECT_EQ(editor.findChild<QLabel*>("PreviewSummary")->text(),
+    EXPECT_EQ(editor.findChild<QLabel*>("PreviewSummary")->text().toStdString(),
               "Ear threshold 45, unmasked 40 heard by the other ear. Masking needed: minimum "
-              "masking 25 dB, over-masking 65 dB, plateau 40 dB.");
+              "masking 25 dB, over-masking 100 dB, plateau 75 dB.");
 
     Tabs()->setCurrentIndex(1);
     TypeInto(Box("txtLeftThreshold_2"), "50");
@@ -190,6 +190,39 @@ TEST(Layout, PreviewGivesItsChartsTheirRoom) {
     }
     EXPECT_TRUE(QRectF(chart->rect()).contains(chart->PlotArea()));
     EXPECT_TRUE(QRectF(plot->rect()).contains(plot->PlotArea()));
+}
+
+// A right sensorineural loss of 60 dB, its bone threshold at 250 Hz masked: central masking
+// raises the masked threshold by one step, and the table and the plot both count that step in
+// the plateau, which ends where the crossed noise raises it further.
+TEST_F(EditorPreviewTest, ThePlateauOfTheTableIsThePlateauOfThePlot) {
+    Tabs()->setCurrentIndex(1);
+    for (int column = 0; column < 8; ++column) {
+        TypeInto(Box(QString("txtRightThreshold_%1").arg(column).toUtf8().constData()), "60");
+    }
+    ShowPreview();
+    auto* table = editor.findChild<QTableWidget*>("PreviewTable");
+    constexpr int RightBonePlateau = 8;
+    EXPECT_EQ(table->item(RightBonePlateau, 0)->text(), "25");
+    const QRect cell = table->visualItemRect(table->item(RightBonePlateau, 0));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(editor.findChild<QLabel*>("PreviewSummary")->text().toStdString(),
+              "Ear threshold 65, unmasked 25 heard by the other ear. Masking needed: minimum "
+              "masking 55 dB, over-masking 80 dB, plateau 25 dB.");
+
+    const Expected::TestPoint& bone = Point(1, Transducer::Bone, 250);
+    ASSERT_TRUE(bone.Masking && bone.Masking->MinimumMasking && bone.Masking->OverMasking);
+    const auto within = [&](const Expected::MaskingPoint& Point) {
+        return Point.Masked.Level && *Point.Masked.Level <= *bone.EarThreshold + 5;
+    };
+    for (const Expected::MaskingPoint& point : bone.Masking->Points) {
+        if (point.NoiseLevel >= *bone.Masking->MinimumMasking &&
+            point.NoiseLevel < *bone.Masking->OverMasking) {
+            EXPECT_TRUE(within(point)) << "flat on the plot at " << point.NoiseLevel;
+        } else if (point.NoiseLevel == *bone.Masking->OverMasking) {
+            EXPECT_FALSE(within(point)) << "rising on the plot at " << point.NoiseLevel;
+        }
+    }
 }
 
 } // namespace
