@@ -1,6 +1,7 @@
 #include "app/AudiogramDock.h"
 
 #include "app/AudiogramPanel.h"
+#include "app/LastFolder.h"
 #include "app/ConsoleView.h"
 #include "console/AudiometerMainForm.h"
 #include "database/modCommon.h"
@@ -60,7 +61,7 @@ AudiogramDock::AudiogramDock(QMainWindow& Window, const ConsoleView& View,
     }
     viewMenu->addAction(shown);
 
-    auto* exportAction = new QAction("Export au&diogram...", &Window);
+    auto* exportAction = new QAction("Export au&diogram…", &Window);
     exportAction->setObjectName("mnuFileExportAudiogram");
     View.mnuFile->insertAction(View.mnuFileExit, exportAction);
     View.mnuFile->insertSeparator(View.mnuFileExit);
@@ -88,12 +89,14 @@ void AudiogramDock::Export() {
         filters << type.Filter;
     }
     QString filter = filters.front();
-    QString path = QFileDialog::getSaveFileName(window(), "Export audiogram",
-                                                report.PatientName + " audiogram.png",
-                                                filters.join(";;"), &filter);
+    QString path = QFileDialog::getSaveFileName(
+        window(), "Export audiogram",
+        QString::fromStdString(LastFolder::Get()) + report.PatientName + " audiogram.png",
+        filters.join(";;"), &filter);
     if (path.isEmpty()) {
         return;
     }
+    LastFolder::Remember(QFileInfo(path).absolutePath().toStdString());
     // The type named by the file's suffix, else the one chosen in the dialog.
     const QString suffix = QFileInfo(path).suffix().toLower();
     const ExportType* chosen = &ExportTypes.front();

@@ -78,7 +78,7 @@ void CoachDock::AddMenus(QMainWindow& Window) {
     m_ShowReport->setObjectName("mnuViewProcedureReport");
 
     QMenu& tools = MenuNamed(Window, "mnuTools", "&Tools");
-    auto* stenger = tools.addAction("&Stenger test...", this, &CoachDock::StartStenger);
+    auto* stenger = tools.addAction("&Stenger test…", this, &CoachDock::StartStenger);
     stenger->setObjectName("mnuToolsStenger");
 }
 

@@ -8,12 +8,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 ExamDialog::ExamDialog(std::vector<DatabasePatients::Entry> Patients, QWidget* Parent)
     : QDialog(Parent), m_Patients(std::move(Patients)), m_List(new QListWidget(this)),
-      m_Code(new QLineEdit(this)) {
+      m_Code(new QLineEdit(this)), m_CodeProblem(new QLabel(this)) {
     setObjectName("ExamDialog");
     setWindowTitle("Start exam");
     m_List->setObjectName("ExamPatientList");
@@ -22,10 +21,12 @@ ExamDialog::ExamDialog(std::vector<DatabasePatients::Entry> Patients, QWidget* P
                         (patient.Protected ? " (protected)" : ""));
     }
     m_Code->setObjectName("ExamCodeText");
-    m_Code->setMaxLength(static_cast<int>(ExamCode::LongestCode));
-    m_Code->setValidator(
-        new QRegularExpressionValidator(QRegularExpression("[A-Za-z0-9_-]*"), m_Code));
     m_Code->setPlaceholderText("letters, digits, - or _");
+    // What is typed stays as typed; a code that cannot be used says why.
+    m_CodeProblem->setObjectName("ExamCodeProblem");
+    QPalette warning = m_CodeProblem->palette();
+    warning.setColor(QPalette::WindowText, QColor(160, 0, 0));
+    m_CodeProblem->setPalette(warning);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_Ok = buttons->button(QDialogButtonBox::Ok);
@@ -41,6 +42,7 @@ ExamDialog::ExamDialog(std::vector<DatabasePatients::Entry> Patients, QWidget* P
     auto* form = new QFormLayout;
     form->addRow("&Patient:", m_List);
     form->addRow("Exam &code:", m_Code);
+    form->addRow("", m_CodeProblem);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(hint);
@@ -64,5 +66,7 @@ QString ExamDialog::Code() const {
 }
 
 void ExamDialog::UpdateOk() {
-    m_Ok->setEnabled(Chosen().has_value() && ExamCode::Valid(Code().toStdString()));
+    const std::string problem = ExamCode::Problem(Code().toStdString());
+    m_CodeProblem->setText(Code().isEmpty() ? QString() : QString::fromStdString(problem));
+    m_Ok->setEnabled(Chosen().has_value() && problem.empty());
 }

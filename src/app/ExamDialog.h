@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -28,5 +29,6 @@ private:
     std::vector<DatabasePatients::Entry> m_Patients;
     QListWidget* m_List;
     QLineEdit* m_Code;
+    QLabel* m_CodeProblem;
     QPushButton* m_Ok;
 };

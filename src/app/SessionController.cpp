@@ -3,6 +3,7 @@
 #include "app/AudiogramPanel.h"
 #include "app/ConsoleView.h"
 #include "app/ExamDialog.h"
+#include "app/LastFolder.h"
 #include "app/LazyDock.h"
 #include "app/LogTable.h"
 #include "app/QtConsoleServices.h"
@@ -11,21 +12,19 @@
 #include "console/AudiometerMainForm.h"
 #include "console/PatientName.h"
 #include "database/modCommon.h"
+#include "session/AtomicFile.h"
 #include "session/DatabasePatients.h"
 #include "session/LogCsv.h"
 #include "session/SessionFile.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QDockWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <utility>
 #include <variant>
 
@@ -69,8 +68,6 @@ SessionController::SessionController(QMainWindow& Window, const ConsoleView& Vie
                                      AudiometerMainForm& Console, QtConsoleServices& Services,
                                      AudiogramPanel& Panel)
     : m_Window(Window), m_View(View), m_Console(Console), m_Services(Services), m_Panel(Panel),
-      m_Directory(
-          QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString()),
       // Beside the default database, which is in the user's data directory.
       m_Recovery(Console.DatabaseDirectory()),
       m_LogDock(new LazyDock("Log", &Window, [this] {
@@ -78,9 +75,6 @@ SessionController::SessionController(QMainWindow& Window, const ConsoleView& Vie
           m_LogTable->setObjectName("LogTable");
           return m_LogTable;
       })) {
-    if (m_Directory.empty() || !QDir(QString::fromStdString(m_Directory)).exists()) {
-        m_Directory = QDir::homePath().toStdString();
-    }
     NewLog();
     m_Observers.Add(m_Panel);
     m_Observers.Add(*this);
@@ -97,13 +91,13 @@ SessionController::SessionController(QMainWindow& Window, const ConsoleView& Vie
     m_LogDock->hide();
     connect(m_LogDock, &QDockWidget::visibilityChanged, this, [this] { ShowLog(); });
 
-    AddFileCommand("mnuFileSaveSession", "Sa&ve session...", [this] { SaveSession(); });
-    m_OpenSession = AddFileCommand("mnuFileOpenSession", "Open sess&ion...",
+    AddFileCommand("mnuFileSaveSession", "Sa&ve session…", [this] { SaveSession(); });
+    m_OpenSession = AddFileCommand("mnuFileOpenSession", "Open sess&ion…",
                                    [this] { OpenSession(); });
-    AddFileCommand("mnuFileExportLog", "Export &log...", [this] { ExportLog(); });
+    AddFileCommand("mnuFileExportLog", "Export &log…", [this] { ExportLog(); });
     View.mnuFile->insertSeparator(View.mnuFileExit);
-    m_StartExam = AddFileCommand("mnuFileStartExam", "Start e&xam...", [this] { StartExam(); });
-    m_HandIn = AddFileCommand("mnuFileHandIn", "&Hand in...", [this] { HandIn(); });
+    m_StartExam = AddFileCommand("mnuFileStartExam", "Start e&xam…", [this] { StartExam(); });
+    m_HandIn = AddFileCommand("mnuFileHandIn", "&Hand in…", [this] { HandIn(); });
     View.mnuFile->insertSeparator(View.mnuFileExit);
 
     // The View menu is the audiogram dock's; without it the session makes its own.
@@ -182,8 +176,8 @@ void SessionController::UpdateCommands() {
     m_HandIn->setEnabled(exam);
     // The code the exam runs under stays in sight until the hand-in.
     m_HandIn->setText(
-        exam ? QString("&Hand in exam %1...").arg(QString::fromStdString(m_Exam->Code()))
-             : QString("&Hand in..."));
+        exam ? QString("&Hand in exam %1…").arg(QString::fromStdString(m_Exam->Code()))
+             : QString("&Hand in…"));
     // A review shows what the patient model knew, and other sessions' answers.
     m_Review->setEnabled(!exam);
     m_OpenSession->setEnabled(!exam);
@@ -213,11 +207,11 @@ void SessionController::AddStengerTest(const StengerRecord& Result) {
 std::string SessionController::AskSavePath(const std::string& DefaultName,
                                            const std::string& Extension) {
     std::string fileName = DefaultName;
-    std::string directory = m_Directory;
+    std::string directory = LastFolder::Get();
     if (m_Services.ShowSaveDialog(fileName, directory, Extension) != 0) {
         return {};
     }
-    m_Directory = directory;
+    LastFolder::Remember(directory);
     return directory + fileName;
 }
 
@@ -247,11 +241,11 @@ bool SessionController::SaveSession() {
 
 void SessionController::OpenSession() {
     std::string fileName;
-    std::string directory = m_Directory;
+    std::string directory = LastFolder::Get();
     if (InExam() || m_Services.ShowOpenDialog(fileName, directory, SessionFile::Extension) != 0) {
         return;
     }
-    m_Directory = directory;
+    LastFolder::Remember(directory);
     try {
         Review(SessionFile::Open(directory + fileName));
     } catch (const FileFormatError& error) {
@@ -265,11 +259,10 @@ void SessionController::ExportLog() {
     if (path.empty()) {
         return;
     }
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << LogCsv::Write(session.Log);
-    file.flush();
-    if (!file) {
-        Tell("The log could not be written to " + path + ".");
+    try {
+        AtomicFile::Write(path, LogCsv::Write(session.Log));
+    } catch (const std::exception& error) {
+        Tell(error.what());
     }
 }
 

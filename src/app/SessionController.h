@@ -107,7 +107,6 @@ private:
     std::unique_ptr<SessionLog> m_Log;
     std::vector<StengerRecord> m_StengerTests;
     std::unique_ptr<ExamRun> m_Exam;
-    std::string m_Directory; // where the last session file went
     SaveMark m_SaveMark;
     SessionRecovery m_Recovery;
     int m_PresentationsSinceKept = 0;

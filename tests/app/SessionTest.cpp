@@ -42,8 +42,15 @@ TEST_F(SessionTest, AShortExamFromStartToHandInAndItsReview) {
         list->setCurrentItem(found.front());
         auto* ok = exam.findChild<QAbstractButton*>("ExamOk");
         EXPECT_FALSE(ok->isEnabled()) << "no code yet";
-        QTest::keyClicks(exam.findChild<QLineEdit*>("ExamCodeText"), "EX 1"); // no blank taken
-        EXPECT_EQ(exam.Code(), "EX1");
+        auto* code = exam.findChild<QLineEdit*>("ExamCodeText");
+        auto* problem = exam.findChild<QLabel*>("ExamCodeProblem");
+        QTest::keyClicks(code, "EX 1");
+        EXPECT_EQ(exam.Code(), "EX 1") << "kept as typed";
+        EXPECT_EQ(problem->text(), "A code has no spaces: letters, digits, - and _ only.");
+        EXPECT_FALSE(ok->isEnabled());
+        code->selectAll();
+        QTest::keyClicks(code, "EX1");
+        EXPECT_TRUE(problem->text().isEmpty());
         SaveSnapshot(exam, "exam-dialog");
         QTest::mouseClick(ok, Qt::LeftButton);
     });
@@ -58,7 +65,7 @@ TEST_F(SessionTest, AShortExamFromStartToHandInAndItsReview) {
     EXPECT_FALSE(Find<QAbstractButton>("cmdAudiogramCheck")->isEnabled());
     EXPECT_FALSE(Find<QAction>("mnuViewReview")->isEnabled());
     EXPECT_FALSE(Find<QAction>("mnuFileStartExam")->isEnabled());
-    EXPECT_EQ(Find<QAction>("mnuFileHandIn")->text(), "&Hand in exam EX1...") << "the code shown";
+    EXPECT_EQ(Find<QAction>("mnuFileHandIn")->text(), "&Hand in exam EX1…") << "the code shown";
 
     // A short descending search on the left earphone at 1000 Hz, stored at the last level.
     for (const char* direction : {"down", "down", "up"}) {
@@ -135,6 +142,31 @@ TEST_F(SessionTest, ExportLogWritesTheRunningLogAsCsvToTheFileChosen) {
     const std::string written{std::istreambuf_iterator<char>(file), {}};
     EXPECT_EQ(written, LogCsv::Write(window.Sessions().Log().Entries()));
     EXPECT_EQ(std::ranges::count(written, '\n'), 1 + 2) << "a header and two presentations";
+}
+
+// Every dialog that saves a session, a log or an export opens where the last one left off, with
+// a name proposed.
+TEST_F(SessionTest, FileDialogsOpenInTheLastFolderWithANameProposed) {
+    PresentSignal();
+    const QString folder = QString::fromStdString(handIns.Path().string());
+    ChooseFileNext(QDir(folder).filePath("first.orviksession"), "Default patient.orviksession");
+    Trigger("mnuFileSaveSession");
+
+    for (const auto& [action, proposed] :
+         {std::pair{"mnuFileExportLog", "Default patient log.csv"},
+          std::pair{"mnuFileExportAudiogram", "Default patient audiogram.png"}}) {
+        QString directory;
+        QString name;
+        OnNextModalDialog([&](QDialog& Dialog) {
+            auto& files = dynamic_cast<QFileDialog&>(Dialog);
+            directory = files.directory().absolutePath();
+            name = QFileInfo(files.selectedFiles().value(0)).fileName();
+            Dialog.reject();
+        });
+        Trigger(action);
+        EXPECT_EQ(directory, QDir(folder).absolutePath()) << action;
+        EXPECT_EQ(name, proposed) << action;
+    }
 }
 
 TEST_F(SessionTest, ADamagedSessionIsRefusedWithAClearMessageAndNoReview) {

@@ -72,8 +72,16 @@ TEST(ExamCode, AcceptsShortPlainCodesOnly) {
     for (const char* code : {"A", "exam-2024_03", "0123456789abcdef"}) {
         EXPECT_TRUE(ExamCode::Valid(code)) << code;
     }
-    for (const char* code : {"", "0123456789abcdefg", "two words", "a/b", "caf\xc3\xa9"}) {
+    const std::pair<const char*, const char*> refused[] = {
+        {"", "Enter a code."},
+        {"0123456789abcdefg", "A code has at most 16 characters."},
+        {"two words", "A code has no spaces: letters, digits, - and _ only."},
+        {"a/b", "A code has letters, digits, - and _ only."},
+        {"caf\xc3\xa9", "A code has letters, digits, - and _ only."},
+    };
+    for (const auto& [code, problem] : refused) {
         EXPECT_FALSE(ExamCode::Valid(code)) << code;
+        EXPECT_EQ(ExamCode::Problem(code), problem);
     }
     ProgramRun run;
     EXPECT_THROW({ const ExamRun exam(run.form, Patient(), "a b"); }, std::invalid_argument);
