@@ -37,6 +37,16 @@ QPushButton* MakeButton(const char* Name, const char* Caption, const char* ToolT
     return button;
 }
 
+// One way to every change of a password, and what a password is for.
+// Its lines are set by hand: a label that wraps its words would change the editor's size with
+// its width.
+constexpr char PasswordNote[] =
+    "A password keeps trainees from browsing a patient's answers; it is not encryption.\n"
+    "To unlock a protected patient, type its password and press Enter.\n"
+    "To give a patient a password, or change or remove it, tick or clear \u201cPassword "
+    "enabled\u201d\nand choose \u201cSave as new patient\u201d, which asks for the new password "
+    "twice.";
+
 QWidget* MakePatientPage(EditorView& View, QWidget* Parent) {
     auto* page = new QWidget(Parent);
     auto* selected = new QGroupBox("Selected patient", page);
@@ -79,6 +89,9 @@ QWidget* MakePatientPage(EditorView& View, QWidget* Parent) {
     grid->addWidget(new QLabel("Difficulty", selected), 3, 0, Qt::AlignTop);
     grid->addWidget(View.DifficultyList, 3, 1, 1, 2);
     grid->addWidget(View.ShowStatusLineCheck, 3, 3, Qt::AlignTop);
+    auto* passwords = new QLabel(PasswordNote, selected);
+    passwords->setObjectName("PasswordNote");
+    grid->addWidget(passwords, 4, 0, 1, 4);
     grid->setColumnStretch(2, 1);
 
     View.CommentsFrame = Make<QGroupBox>("CommentsFrame", "", "Comments", page);

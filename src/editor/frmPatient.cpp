@@ -169,6 +169,13 @@ void frmPatient::cmdEnterPasswordClick() {
         entry.Caption.clear();
         if (Utf8Text::Length(password) < EditorText::MinimumPasswordLength) {
             modCommon::ShowWarning("Password must contain at least 5 characters");
+        } else if (m_State.Editable) {
+            // Nothing to unlock: the tutor means to set a password, which this box cannot do.
+            modCommon::ShowWarning(
+                "\u201c" + m_State.Controls.PatientList.Caption +
+                "\u201d is open: there is nothing to unlock. To give it a password or change its "
+                "password, tick \u201cPassword enabled\u201d and choose \u201cSave as new "
+                "patient\u201d, which asks for the new password twice.");
         } else if (m_State.EditorPatient.ValidPassword(password)) {
             SetEditable(true);
         } else {

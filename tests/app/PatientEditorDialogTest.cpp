@@ -113,6 +113,34 @@ TEST_F(PatientEditorDialogTest, ProtectedPatientUnlocksWithItsPasswordInAnyCase)
     EXPECT_TRUE(Find(editor, "cmdSavePatient")->isEnabled());
 }
 
+// Setting a password is one path: the box beside "Password enabled" only unlocks and says so;
+// ticking it and saving as a new patient asks for the password twice.
+TEST_F(PatientEditorDialogTest, APasswordIsSetBySavingWithPasswordEnabled) {
+    PatientEditorDialog editor(current, database);
+    editor.show();
+    EXPECT_TRUE(Find<QLabel>(editor, "PasswordNote")->text().contains("it is not encryption"));
+    TypeInto(Find<QLineEdit>(editor, "PasswordText"), "tutor1");
+    ui.Expect({.Text = "\u201cDefault patient\u201d is open: there is nothing to unlock. To give "
+                       "it a password or change its password, tick \u201cPassword enabled\u201d "
+                       "and choose \u201cSave as new patient\u201d, which asks for the new "
+                       "password twice."});
+    Find<QAbstractButton>(editor, "cmdEnterPassword")->click();
+
+    Find<QAbstractButton>(editor, "PasswordCheck")->click();
+    OnNextModalDialog([](QDialog& NewPatient) {
+        EXPECT_TRUE(Find(NewPatient, "Password1Text")->isVisible());
+        TypeInto(Find<QLineEdit>(NewPatient, "NewPatientText"), "Locked copy");
+        TypeInto(Find<QLineEdit>(NewPatient, "Password1Text"), "tutor1");
+        TypeInto(Find<QLineEdit>(NewPatient, "Password2Text"), "tutor1");
+        Find<QAbstractButton>(NewPatient, "cmdOK")->click();
+    });
+    Find<QAbstractButton>(editor, "cmdSavePatient")->click();
+    Patient saved;
+    ASSERT_EQ(saved.ReadPatientFromFile(database, 3), 0);
+    EXPECT_TRUE(saved.GetProtected());
+    EXPECT_TRUE(saved.ValidPassword("TUTOR1"));
+}
+
 TEST_F(PatientEditorDialogTest, OkWithAValueOutOfRangeKeepsTheDialogOnThatValue) {
     PatientEditorDialog editor(current, database);
     editor.show();

@@ -112,6 +112,22 @@ TEST_F(LockingTest, ShortAndWrongPasswordsAreRefusedAndEmptied) {
     }
 }
 
+// The password box only unlocks: a tutor who types a new password there for an open patient is
+// told the way to set one.
+TEST_F(LockingTest, APasswordEnteredForAnOpenPatientTellsHowToSetOne) {
+    MakeDatabase({ProtectedByHello(), Named("Open")});
+    Open();
+    editor->PatientListClick(1);
+    ASSERT_TRUE(editor->Editable());
+    editor->PasswordTextChange("newpass");
+    ui.ExpectWarning("\u201cOpen\u201d is open: there is nothing to unlock. To give it a password or "
+                     "change its password, tick \u201cPassword enabled\u201d and choose \u201cSave "
+                     "as new patient\u201d, which asks for the new password twice.");
+    editor->cmdEnterPasswordClick();
+    EXPECT_EQ(Controls().PasswordText.Caption, "");
+    EXPECT_TRUE(editor->Editable());
+}
+
 TEST_F(LockingTest, EverySelectionLocksAgain) {
     MakeDatabase({ProtectedByHello(), Named("Open")});
     Open();
