@@ -93,7 +93,12 @@ TEST_F(OrvikDbTest, ShowGivesTheGridOfTheEditor) {
     EXPECT_TRUE(Contains(result.Out, "    Right threshold      0.35   0.20   0.20"));
     const Result missing = Run({"show", PathOf("a.dat"), "2"});
     EXPECT_EQ(missing.ExitCode, 3);
-    EXPECT_TRUE(Contains(missing.Err, "holds 1 patients; there is no patient 2"));
+    EXPECT_TRUE(Contains(missing.Err, "holds 1 patient; there is no patient 2"));
+    const Result notANumber = Run({"show", PathOf("a.dat"), "abc"});
+    EXPECT_EQ(notANumber.ExitCode, 2);
+    EXPECT_TRUE(Contains(notANumber.Err, "N: \"abc\" is not a patient number; patients are "
+                                         "numbered 1 to 128"))
+        << notANumber.Err;
 }
 
 TEST_F(OrvikDbTest, ImportRefusesWhatTheEditorRefusesAndAddsNothing) {
@@ -118,7 +123,14 @@ TEST_F(OrvikDbTest, ImportRefusesWhatTheEditorRefusesAndAddsNothing) {
          "\"DifficultyLevel\" must be 0 (Low), 1 (Medium) or 2 (High)"},
         {R"({"Patients": [{"Comments": "no name"}]})", "the patient has no \"PatientName\""},
         {R"({"Patients": [{"PatientName": "A name of thirty-three characters"}]})",
-         "the name has more than 32 characters"},
+         "The name has 33 characters; a patient's name holds at most 32."},
+        {R"({"Patients": [{"PatientName": " "}]})", "patient 1 ( ): Enter a name for the patient."},
+        {R"({"Patients": [{"PatientName": "A", "RfnWidth": [5,5,5,5.5,5,5,5,5]}]})",
+         "patient 1 (A): \"RfnWidth\" at 2000 Hz: 5.5 is not a whole number of dB"},
+        {R"({"Patients": [{"PatientName": "A", "Protected": true}]})",
+         "patient 1 (A): \"Protected\" is true but there is no \"CheckNumber\", so no password "
+         "would open the patient: copy its \"CheckNumber\" from an export, or set "
+         "\"Protected\" to false"},
         {R"({"Patients": [)", "not valid JSON"},
         {R"([])", "the document must be an object with the list \"Patients\""},
     };
@@ -135,14 +147,15 @@ TEST_F(OrvikDbTest, ImportAppendsAsTheEditorDoesWithItsMessages) {
     MakeFile(PathOf("old.dat"), 2, {Patient()});
     const Result result =
         Run({"import", PathOf("old.dat"), "-"},
-            R"({"Patients": [{"PatientName": "Anna", "RfnWidth": [5,5,5,5.5,5,5,5,5]}]})");
+            R"({"Patients": [{"PatientName": "Anna", "RfnWidth": [5,5,5,6,5,5,5,5]}]})");
     EXPECT_EQ(result.ExitCode, 0);
     EXPECT_EQ(result.Err, "orvik-db: Current patient database is old version - please use File... "
                           "Save As... to save under new file name before adding or changing "
                           "patient details\n");
     const Patient added = ReadBack(PathOf("old.dat"), 2);
     EXPECT_EQ(added.GetPatientName(), "Anna" + std::string(28, ' '));
-    EXPECT_EQ(added.GetRfnWidth(3), 6) << "rounded half to even, as the editor stores it";
+    EXPECT_EQ(added.GetRfnWidth(3), 6);
+    EXPECT_EQ(result.Out, "Added 1 patient to " + PathOf("old.dat") + "\n");
     EXPECT_EQ(added.GetRabsThreshSignal(0), Patient().GetRabsThreshSignal(0));
 }
 
@@ -151,7 +164,7 @@ TEST_F(OrvikDbTest, ImportAddsNothingUnlessEveryPatientFits) {
     const Result result = Run({"import", PathOf("a.dat"), "-"},
                               R"({"Patients": [{"PatientName": "A"}, {"PatientName": "B"}]})");
     EXPECT_EQ(result.ExitCode, 3);
-    EXPECT_TRUE(Contains(result.Err, "has room for 1 more patients, not 2")) << result.Err;
+    EXPECT_TRUE(Contains(result.Err, "has room for 1 more, not for 2 patients")) << result.Err;
     EXPECT_EQ(Patient().GetNumberOfPatients(PathOf("a.dat")), 127);
 }
 

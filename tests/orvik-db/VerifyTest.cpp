@@ -30,7 +30,7 @@ constexpr std::size_t Record2Offset = 804 + 560;
 struct Damage {
     const char* Name;
     std::function<void(Image&)> Apply;
-    std::vector<std::string> Verdicts; // per patient; empty: the header is damaged
+    std::vector<std::string> Verdicts; // per patient; empty: the file is refused whole
 };
 
 class VerifyDamage : public OrvikDbTest, public ::testing::WithParamInterface<Damage> {};
@@ -53,7 +53,7 @@ TEST_P(VerifyDamage, IsFoundAndFailsTheFile) {
             "patient " + std::to_string(number + 1) + ": " + GetParam().Verdicts[number] + "\n";
     }
     if (GetParam().Verdicts.empty()) {
-        verdicts = file + ": the file's header is damaged\n";
+        verdicts = file + ": not a sound patient database\n";
     }
     EXPECT_TRUE(result.Out.starts_with(verdicts)) << result.Out;
     EXPECT_EQ(TempDirectory::ReadBytes(file), image) << "verify never writes";
@@ -95,22 +95,32 @@ TEST_F(OrvikDbTest, VerifyPassesASoundFileWithDeletedPatients) {
     EXPECT_EQ(result.Err, "");
 }
 
-TEST_F(OrvikDbTest, VerifyFailsAMissingFileWithTheReadersMessage) {
-    const Result result = Run({"verify", PathOf("missing.dat")});
-    EXPECT_EQ(result.ExitCode, 1);
-    EXPECT_NE(result.Err.find("Unable to locate file [" + PathOf("missing.dat") + "]"),
-              std::string::npos);
+// A file that is not there, or is not a patient database at all, is told as such.
+TEST_F(OrvikDbTest, VerifyTellsAMissingFileAndAFileOfAnotherKindForWhatTheyAre) {
+    const Result missing = Run({"verify", PathOf("missing.dat")});
+    EXPECT_EQ(missing.ExitCode, 1);
+    EXPECT_EQ(missing.Err, "orvik-db: " + PathOf("missing.dat") + ": no such file\n");
+    EXPECT_EQ(missing.Out, PathOf("missing.dat") + ": not a sound patient database\n");
+
+    TempDirectory::WriteBytes(PathOf("notes.dat"), Image(3000, std::byte{'x'}));
+    for (const char* command : {"verify", "list"}) {
+        const Result other = Run({command, PathOf("notes.dat")});
+        EXPECT_EQ(other.ExitCode, 1) << command;
+        EXPECT_EQ(other.Err,
+                  "orvik-db: " + PathOf("notes.dat") + ": it is not an Orvik patient database\n")
+            << command;
+    }
 }
 
-TEST_F(OrvikDbTest, AQuestionOfTheReaderIsAnsweredCancelOnTheErrorStream) {
+TEST_F(OrvikDbTest, AQuestionOfTheReaderIsGivenUpOnTheErrorStream) {
     Patient plain;
     MakeFile(PathOf("a.dat"), 4, {plain, plain});
     Image image = TempDirectory::ReadBytes(PathOf("a.dat"));
     image.resize(Record2Offset + 10);
     TempDirectory::WriteBytes(PathOf("a.dat"), image);
     const Result result = Run({"verify", PathOf("a.dat")});
-    EXPECT_NE(result.Err.find("Disk Error: An attempt was made to read past the end of file "
-                              "(answered Cancel)\n"),
+    EXPECT_NE(result.Err.find("Disk Error: An attempt was made to read past the end of file; "
+                              "the step was given up\n"),
               std::string::npos)
         << result.Err;
     EXPECT_EQ(result.Out.find("Disk Error"), std::string::npos);

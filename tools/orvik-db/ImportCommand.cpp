@@ -1,5 +1,6 @@
 // import: patients from JSON appended to a file, as the editor's "Save as new patient" appends.
 #include "Commands.h"
+#include "Counted.h"
 #include "ExitCodes.h"
 #include "PatientFile.h"
 #include "PatientJson.h"
@@ -88,18 +89,18 @@ int ImportPatients(const ToolContext& Context, const std::string& File, const st
     // Nothing is added unless everything fits.
     const std::size_t room = static_cast<std::size_t>(DatabaseFormat::IndexCapacity - *count);
     if (patients.size() > room) {
-        Context.Err << "orvik-db: " << File << " has room for " << room << " more patients, not "
-                    << patients.size() << "\n";
+        Context.Err << "orvik-db: " << File << " has room for " << room << " more, not for "
+                    << Patients(patients.size()) << "\n";
         return ExitCodes::Refused;
     }
     for (std::size_t added = 0; added < patients.size(); ++added) {
         if (patients[added].AddPatientToFile(File) != 0) {
             modCommon::ShowWarning("Error adding new patient to database file");
-            Context.Err << "orvik-db: " << added << " of " << patients.size()
-                        << " patients were added before the failure\n";
+            Context.Err << "orvik-db: " << added << " of " << Patients(patients.size())
+                        << " added before the failure\n";
             return ExitCodes::Failed;
         }
     }
-    Context.Out << "Added " << patients.size() << " patients to " << File << "\n";
+    Context.Out << "Added " << Patients(patients.size()) << " to " << File << "\n";
     return ExitCodes::Success;
 }

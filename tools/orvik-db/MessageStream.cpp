@@ -26,7 +26,7 @@ std::int16_t MessageStream::MessageBox(const std::string& Text, std::int16_t Sty
     }
     m_Err << Text;
     if (!OnlyOk(Style)) {
-        m_Err << " (answered Cancel)";
+        m_Err << "; the step was given up"; // no one to ask Retry
     }
     m_Err << '\n';
     return modCommon::ButtonCancel;

@@ -3,14 +3,30 @@
 #include "Commands.h"
 #include "ExitCodes.h"
 #include "MessageStream.h"
+#include "database/DatabaseFormat.h"
 
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <functional>
 #include <ostream>
 
 namespace {
+
+// A patient's number as the user gives it: the text is told back when it is none.
+const CLI::Validator PatientNumber(
+    [](std::string& Text) {
+        int number = 0;
+        const auto [end, error] = std::from_chars(Text.data(), Text.data() + Text.size(), number);
+        if (error != std::errc() || end != Text.data() + Text.size() || number < 1 ||
+            number > DatabaseFormat::IndexCapacity) {
+            return "\"" + Text + "\" is not a patient number; patients are numbered 1 to " +
+                   std::to_string(DatabaseFormat::IndexCapacity);
+        }
+        return std::string();
+    },
+    "1 to 128", "patient number");
 
 constexpr const char* ExitCodeText = R"(Exit codes:
   0  done; for verify: the file is sound
@@ -56,7 +72,7 @@ std::vector<CommandEntry> DeclareCommands(CLI::App& App, Options& Chosen) {
 
     CLI::App* show = AddCommand(
         App, "show", "Show every field of patient N as the patient editor shows it", Chosen);
-    show->add_option("N", Chosen.Number, "patient number")->required()->check(CLI::Range(1, 128));
+    show->add_option("N", Chosen.Number, "patient number")->required()->check(PatientNumber);
     show->add_option("--password", Chosen.Password, "password of a protected patient");
     commands.push_back({show, [&](const ToolContext& c) {
                             return ShowPatient(c, Chosen.File,

@@ -1,5 +1,11 @@
 #include "PatientFile.h"
 
+#include "database/DatabaseSignature.h"
+#include "database/modCommon.h"
+
+#include <filesystem>
+#include <system_error>
+
 namespace PatientFile {
 namespace {
 
@@ -11,6 +17,17 @@ const std::string NotRead = "\xE4\xB8\x80";
 } // namespace
 
 std::optional<std::int16_t> CountPatients(const std::string& File, const MessageStream& Messages) {
+    // A file that is not there, or not a patient database, is told in plain words before the
+    // core's operations would report it as a damaged one.
+    std::error_code error;
+    if (!std::filesystem::exists(File, error)) {
+        modCommon::ShowWarning(File + ": no such file");
+        return std::nullopt;
+    }
+    if (const std::string problem = DatabaseSignature::Problem(File); !problem.empty()) {
+        modCommon::ShowWarning(File + ": " + problem);
+        return std::nullopt;
+    }
     const std::size_t before = Messages.Count();
     const std::int16_t count = Patient().GetNumberOfPatients(File);
     // The count is 0 after a failure too, which the core reports; an empty file reports nothing.

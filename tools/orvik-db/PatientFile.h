@@ -12,8 +12,8 @@
 // file exactly as the console and the editor do, with the same checks and messages.
 namespace PatientFile {
 
-// The number of patients of File, or nothing when its header cannot be read; the core has then
-// said why.
+// The number of patients of File, or nothing when it is missing, is not a patient database or its
+// header cannot be read; the user has then been told why.
 std::optional<std::int16_t> CountPatients(const std::string& File, const MessageStream& Messages);
 
 enum class ReadResult { Live, Deleted, Failed };

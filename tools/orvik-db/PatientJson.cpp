@@ -2,11 +2,12 @@
 
 #include "ExactNumber.h"
 #include "PatientFile.h"
-#include "patient/Utf8Text.h"
+#include "editor/PatientNameRules.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string_view>
 
@@ -120,8 +121,8 @@ void ReadFields(const Json& Object, Patient& Target, Place& Where) {
     }
     const std::string name = TextOf(Object, NameKey, Where);
     Where.Name(name);
-    if (Utf8Text::Length(name) > Patient::NameLength) {
-        Where.Refuse("the name has more than 32 characters");
+    if (const std::string problem = PatientNameRules::Problem(name); !problem.empty()) {
+        Where.Refuse(problem);
     }
     Target.SetPatientName(name);
     if (Object.contains(ProtectedKey)) {
@@ -138,6 +139,12 @@ void ReadFields(const Json& Object, Patient& Target, Place& Where) {
     }
     if (Object.contains(ShowStatusKey)) {
         Target.SetShowStatus(FlagOf(Object, ShowStatusKey, Where));
+    }
+    if (Target.GetProtected() && !Object.contains(CheckNumberKey)) {
+        Where.Refuse(Quoted(ProtectedKey) + " is true but there is no " + Quoted(CheckNumberKey) +
+                     ", so no password would open the patient: copy its " +
+                     Quoted(CheckNumberKey) + " from an export, or set " + Quoted(ProtectedKey) +
+                     " to false");
     }
     if (Object.contains(CommentsKey)) {
         Target.SetComments(TextOf(Object, CommentsKey, Where));
@@ -174,6 +181,14 @@ PatientValues ReadPatient(const Json& Object, std::size_t Index) {
             where.Refuse("unknown key " + Quoted(key));
         }
         values.Parameters[*row] = ValuesOf(value, key, where);
+        // The editor rounds what is typed into a box; a file's whole decibels are not rounded.
+        const std::array<double, 8>& numbers = *values.Parameters[*row];
+        for (std::size_t column = 0; column < numbers.size(); ++column) {
+            if (!ParameterRows()[*row].Slope && numbers[column] != std::trunc(numbers[column])) {
+                where.Refuse(Quoted(key) + " at " + FrequencyCaptions()[column] + " Hz: " +
+                             Dumped(Json(numbers[column])) + " is not a whole number of dB");
+            }
+        }
     }
     return values;
 }

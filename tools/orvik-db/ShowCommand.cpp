@@ -1,5 +1,6 @@
 // show: one patient as the patient editor shows it, its parameters page by page.
 #include "Commands.h"
+#include "Counted.h"
 #include "ExitCodes.h"
 #include "PatientFile.h"
 #include "TextColumns.h"
@@ -82,8 +83,8 @@ int ShowPatient(const ToolContext& Context, const std::string& File, std::int16_
         return ExitCodes::Failed;
     }
     if (Number > *count) {
-        Context.Err << "orvik-db: " << File << " holds " << *count
-                    << " patients; there is no patient " << Number << "\n";
+        Context.Err << "orvik-db: " << File << " holds " << Patients(static_cast<std::size_t>(*count))
+                    << "; there is no patient " << Number << "\n";
         return ExitCodes::Refused;
     }
     Patient patient;

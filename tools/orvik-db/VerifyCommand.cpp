@@ -1,5 +1,6 @@
 // verify: every patient of a file through the checks that reading it applies.
 #include "Commands.h"
+#include "Counted.h"
 #include "ExitCodes.h"
 #include "PatientFile.h"
 #include "database/FileError.h"
@@ -24,7 +25,7 @@ PatientFile::ReadResult Verified(const ToolContext& Context, const std::string& 
 int VerifyFile(const ToolContext& Context, const std::string& File) {
     const std::optional<std::int16_t> count = PatientFile::CountPatients(File, Context.Messages);
     if (!count) {
-        Context.Out << File << ": the file's header is damaged\n";
+        Context.Out << File << ": not a sound patient database\n"; // the messages said why
         return ExitCodes::Failed;
     }
     int damaged = 0;
@@ -36,7 +37,7 @@ int VerifyFile(const ToolContext& Context, const std::string& File) {
         constexpr const char* Verdicts[] = {"sound", "deleted", "damaged"};
         Context.Out << "patient " << number << ": " << Verdicts[static_cast<int>(result)] << "\n";
     }
-    Context.Out << File << ": " << *count << " patients, " << deleted << " deleted, " << damaged
-                << " damaged\n";
+    Context.Out << File << ": " << Patients(static_cast<std::size_t>(*count)) << ", " << deleted
+                << " deleted, " << damaged << " damaged\n";
     return damaged == 0 ? ExitCodes::Success : ExitCodes::Failed;
 }
