@@ -54,8 +54,18 @@ std::vector<LegendEntry> LegendEntries(const std::vector<AudiogramMark>& Marks) 
             }
         }
     }
-    if (present([](const AudiogramMark& Mark) { return Mark.Shadow; })) {
-        entries.push_back({{1, Path::Air, 0, 0, false, false, true}, "Heard by the other ear"});
+    // A shadow is named as the chart draws it: the symbol of its ear and conduction, faint.
+    for (const Path path : {Path::Air, Path::Bone}) {
+        for (const std::int16_t ear : {std::int16_t{1}, std::int16_t{0}}) {
+            if (present([&](const AudiogramMark& Mark) {
+                    return Mark.Shadow && Mark.Path == path && Mark.Ear == ear;
+                })) {
+                entries.push_back({{ear, path, 0, 0, false, false, true},
+                                   QString("%1 %2, heard by the other ear")
+                                       .arg(ear == 1 ? "Right" : "Left",
+                                            path == Path::Air ? "air" : "bone")});
+            }
+        }
     }
     if (present([](const AudiogramMark& Mark) { return Mark.NoResponse; })) {
         entries.push_back({{0, Path::Air, 0, 0, false, true, false}, "No response"});
@@ -74,7 +84,8 @@ QColor MarkColour(const AudiogramMark& Mark, bool Enabled) {
 } // namespace
 
 struct AudiogramChart::Geometry {
-    QRectF Plot;
+    QRectF Plot;  // the grid, -10 to 120 dB and 250 to 8000 Hz
+    QRectF Frame; // the grid with room around it for the symbols at its edges
     double PixelsPerDecibel;
     double SymbolRadius;
     QRectF Legend;
@@ -110,16 +121,22 @@ AudiogramChart::Geometry AudiogramChart::Layout() const {
     const double left = metrics.horizontalAdvance("-10") + line * 2.2; // labels and axis title
     const double top = line * 3.0;                                     // axis title and labels
     const double margin = line * 0.8;
+    // The frame stands off the grid by the reach of the largest symbol, a bone symbol beside its
+    // line (2.1 radii of at most 0.6 lines), so that the symbols at 250 and 8000 Hz, and at -10
+    // and 120 dB, stay inside it, clear of the axis labels.
+    const double inset = line * 1.3;
     const double legend = LegendWidth();
-    const double room = width() - left - legend - 2 * margin;
+    const double room = width() - left - legend - 2 * margin - 2 * inset;
     const double across = Octaves * DecibelsPerOctave;
     const double down = BottomLevel - TopLevel;
-    const double scale = std::max(0.5, std::min(room / across, (height() - top - margin) / down));
+    const double scale =
+        std::max(0.5, std::min(room / across, (height() - top - margin - 2 * inset) / down));
     Geometry geometry;
     geometry.PixelsPerDecibel = scale;
-    geometry.Plot = QRectF(left, top, across * scale, down * scale);
+    geometry.Plot = QRectF(left + inset, top + inset, across * scale, down * scale);
+    geometry.Frame = geometry.Plot.adjusted(-inset, -inset, inset, inset);
     geometry.SymbolRadius = std::clamp(scale * 3.2, line * 0.3, line * 0.6);
-    geometry.Legend = QRectF(geometry.Plot.right() + margin, top, legend, geometry.Plot.height());
+    geometry.Legend = QRectF(geometry.Frame.right() + margin, top, legend, geometry.Frame.height());
     return geometry;
 }
 
@@ -129,6 +146,18 @@ QPointF AudiogramChart::PointOf(double Frequency, double Level) const {
 
 QRectF AudiogramChart::PlotArea() const {
     return Layout().Plot;
+}
+
+QRectF AudiogramChart::FrameArea() const {
+    return Layout().Frame;
+}
+
+QStringList AudiogramChart::Legend() const {
+    QStringList lines;
+    for (const LegendEntry& entry : LegendEntries(m_Marks)) {
+        lines << entry.Text;
+    }
+    return lines;
 }
 
 QPointF AudiogramChart::SymbolCentre(const AudiogramMark& Mark) const {
@@ -148,7 +177,7 @@ QSize AudiogramChart::sizeHint() const {
 
 QSize AudiogramChart::minimumSizeHint() const {
     const int line = fontMetrics().height();
-    return {line * 12 + static_cast<int>(LegendWidth()), line * 15};
+    return {line * 14 + static_cast<int>(LegendWidth()), line * 17};
 }
 
 void AudiogramChart::paintEvent(QPaintEvent*) {
@@ -164,14 +193,14 @@ void AudiogramChart::paintEvent(QPaintEvent*) {
     const QFontMetricsF metrics(font());
     const double line = metrics.height();
 
-    painter.fillRect(g.Plot, isEnabled() ? Qt::white : palette().color(QPalette::Window));
+    painter.fillRect(g.Frame, isEnabled() ? Qt::white : palette().color(QPalette::Window));
     // The grid: levels every 10 dB, octaves solid, mid-octaves dashed.
     for (int level = TopLevel; level <= BottomLevel; level += 10) {
         const double y = g.PointOf(LowestFrequency, level).y();
         painter.setPen(QPen(QColor(190, 190, 190), level == 0 ? 2 : 1)); // 0 dB HL stands out
         painter.drawLine(QPointF(g.Plot.left(), y), QPointF(g.Plot.right(), y));
         painter.setPen(ink);
-        painter.drawText(QRectF(0, y - line / 2, g.Plot.left() - line * 0.3, line),
+        painter.drawText(QRectF(0, y - line / 2, g.Frame.left() - line * 0.3, line),
                          Qt::AlignRight | Qt::AlignVCenter, QString::number(level));
     }
     for (const int frequency : OctaveFrequencies) {
@@ -179,7 +208,7 @@ void AudiogramChart::paintEvent(QPaintEvent*) {
         painter.setPen(QPen(QColor(190, 190, 190), 1));
         painter.drawLine(QPointF(x, g.Plot.top()), QPointF(x, g.Plot.bottom()));
         painter.setPen(ink);
-        painter.drawText(QRectF(x - line * 2, g.Plot.top() - line * 1.3, line * 4, line),
+        painter.drawText(QRectF(x - line * 2, g.Frame.top() - line * 1.3, line * 4, line),
                          Qt::AlignCenter, FrequencyLabel(frequency));
     }
     painter.setPen(QPen(QColor(210, 210, 210), 1, Qt::DashLine));
@@ -189,7 +218,7 @@ void AudiogramChart::paintEvent(QPaintEvent*) {
     }
     painter.setPen(ink);
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(g.Plot);
+    painter.drawRect(g.Frame);
     painter.drawText(QRectF(g.Plot.left(), 0, g.Plot.width(), line * 1.3), Qt::AlignCenter,
                      "Frequency (Hz)");
     painter.save();
@@ -235,10 +264,7 @@ void AudiogramChart::paintEvent(QPaintEvent*) {
     // The legend beside the grid.
     double y = g.Legend.top() + line * 0.5;
     for (const LegendEntry& entry : LegendEntries(m_Marks)) {
-        painter.setPen(QPen(MarkColour(entry.Sample, isEnabled()), 2));
-        if (entry.Sample.Shadow || entry.Sample.NoResponse) {
-            painter.setPen(QPen(entry.Sample.Shadow ? QColor(120, 120, 120, 140) : ink, 2));
-        }
+        painter.setPen(QPen(entry.Sample.NoResponse ? ink : MarkColour(entry.Sample, isEnabled()), 2));
         const QPointF symbol(g.Legend.left() + line, y);
         AudiogramSymbols::Draw(painter, symbol, line * 0.4, entry.Sample);
         painter.setPen(ink);

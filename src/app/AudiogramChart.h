@@ -20,8 +20,12 @@ public:
 
     // Where a frequency and a level lie on the widget at its present size.
     QPointF PointOf(double Frequency, double Level) const;
-    // The area of the grid, -10 to 120 dB and 250 to 8000 Hz.
+    // The area of the grid, -10 to 120 dB and 250 to 8000 Hz, and the framed area around it
+    // that holds every symbol whole, clear of the axis labels.
     QRectF PlotArea() const;
+    QRectF FrameArea() const;
+    // The legend's lines, as drawn beside the grid.
+    QStringList Legend() const;
     // Where a mark's symbol stands at the present size, and the half-size of the symbols.
     QPointF SymbolCentre(const AudiogramMark& Mark) const;
     double SymbolRadius() const;

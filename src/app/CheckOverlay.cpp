@@ -106,15 +106,16 @@ void CheckOverlay::PaintMark(QPainter& Painter, const AudiogramCheck::PointMark&
 }
 
 void CheckOverlay::PaintMissing(QPainter& Painter, const PointPlace& Place) const {
-    // A small faint symbol of what is missing, just inside the top of the grid, clear of the
-    // axis labels.
+    // A small faint symbol of what is missing, at the top of the grid, each ear in a row of its
+    // own so that the two ears' symbols of one frequency stand apart: the right ear's above.
     const AudiogramMark missing{Place.Ear,
                                 Place.Kind == Conduction::Bone ? AudiogramMark::Conduction::Bone
                                                                : AudiogramMark::Conduction::Air,
                                 Place.Frequency, 0};
     const double radius = m_Chart.SymbolRadius() * 0.55;
     QPointF centre = m_Chart.SymbolCentre(missing);
-    centre.setY(m_Chart.PlotArea().top() + radius + 2);
+    const int row = Place.Ear == 1 ? 0 : 1;
+    centre.setY(m_Chart.PlotArea().top() + radius + 2 + row * radius * 2.6);
     QColor colour = AudiogramSymbols::EarColour(Place.Ear);
     colour.setAlpha(150);
     Painter.setPen(QPen(colour, 1.5));

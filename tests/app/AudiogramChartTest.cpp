@@ -96,6 +96,44 @@ TEST(AudiogramChart, DrawsEachEarInItsColourWhereItsThresholdIs) {
     EXPECT_TRUE(QRectF(chart.rect()).contains(chart.PlotArea()));
 }
 
+// Symbols at the grid's edges stay whole inside its frame, clear of the axis labels around it.
+TEST(AudiogramChart, SymbolsAtTheEdgesStayInsideTheFrame) {
+    std::vector<AudiogramMark> edges;
+    for (const int frequency : {250, 8000}) {
+        for (const std::int16_t level : {std::int16_t{-10}, std::int16_t{120}}) {
+            for (const std::int16_t ear : {std::int16_t{0}, std::int16_t{1}}) {
+                for (const Path path : {Path::Air, Path::Bone}) {
+                    edges.push_back({ear, path, static_cast<std::int16_t>(frequency), level, true});
+                }
+            }
+        }
+    }
+    AudiogramChart chart;
+    chart.SetMarks(edges);
+    for (const QSize size : {chart.minimumSizeHint(), chart.sizeHint(), QSize(900, 700)}) {
+        chart.resize(size);
+        const double radius = chart.SymbolRadius();
+        for (const AudiogramMark& mark : edges) {
+            const QPointF centre = chart.SymbolCentre(mark);
+            EXPECT_TRUE(chart.FrameArea().contains(
+                QRectF(centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius))))
+                << mark.Frequency << " Hz, " << mark.Level << " dB";
+        }
+        EXPECT_TRUE(QRectF(chart.rect()).contains(chart.FrameArea()));
+    }
+}
+
+// A shadow is named in the legend as the chart draws it: its ear and conduction.
+TEST(AudiogramChart, TheLegendNamesEachShadowByItsSymbol) {
+    AudiogramChart chart;
+    chart.SetMarks({{1, Path::Bone, 1000, 40, false, false, true},
+                    {0, Path::Air, 2000, 50, false, false, true}});
+    const QStringList legend = chart.Legend();
+    EXPECT_TRUE(legend.contains("Right bone, heard by the other ear")) << legend.join(", ").toStdString();
+    EXPECT_TRUE(legend.contains("Left air, heard by the other ear"));
+    EXPECT_FALSE(legend.contains("Right air, heard by the other ear"));
+}
+
 TEST(AudiogramChart, GreysEverythingWhenDisabled) {
     AudiogramChart chart;
     chart.SetMarks(EveryKindOfMark());
