@@ -97,15 +97,31 @@ LogTable::LogTable(Audience Shown, QWidget* Parent) : QTableWidget(Parent), m_Au
 }
 
 void LogTable::Show(const std::vector<LogEntry>& Log) {
-    std::vector<std::pair<std::int64_t, const Presented*>> presentations;
+    std::vector<Row> presentations;
     for (auto entry = Log.rbegin(); entry != Log.rend(); ++entry) {
         if (const auto* presented = std::get_if<Presented>(&entry->What)) {
             presentations.emplace_back(entry->Time, presented);
         }
     }
-    setRowCount(static_cast<int>(presentations.size()));
+    Fill(presentations);
+}
+
+void LogTable::ShowOnly(const std::vector<LogEntry>& Log, const std::vector<std::size_t>& Entries) {
+    std::vector<Row> presentations;
+    for (auto entry = Entries.rbegin(); entry != Entries.rend(); ++entry) {
+        if (*entry < Log.size()) {
+            if (const auto* presented = std::get_if<Presented>(&Log[*entry].What)) {
+                presentations.emplace_back(Log[*entry].Time, presented);
+            }
+        }
+    }
+    Fill(presentations);
+}
+
+void LogTable::Fill(const std::vector<Row>& Rows) {
+    setRowCount(static_cast<int>(Rows.size()));
     for (int row = 0; row < rowCount(); ++row) {
-        const auto& [time, presented] = presentations[static_cast<std::size_t>(row)];
+        const auto& [time, presented] = Rows[static_cast<std::size_t>(row)];
         QStringList cells = TraineeCells(time, *presented);
         if (m_Audience == Audience::Review) {
             cells << ReviewCells(*presented);

@@ -4,6 +4,8 @@
 
 #include <QTableWidget>
 
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 // The presentations of a session log as a table, newest first. A trainee sees what the console
@@ -18,7 +20,12 @@ public:
     explicit LogTable(Audience Shown, QWidget* Parent = nullptr);
 
     void Show(const std::vector<LogEntry>& Log);
+    // Only the presentations at Entries (indexes into Log).
+    void ShowOnly(const std::vector<LogEntry>& Log, const std::vector<std::size_t>& Entries);
 
 private:
+    using Row = std::pair<std::int64_t, const LogEntries::Presented*>; // time, presentation
+    void Fill(const std::vector<Row>& Rows);
+
     Audience m_Audience;
 };

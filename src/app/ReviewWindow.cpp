@@ -10,12 +10,17 @@
 #include "app/TraineeMarks.h"
 #include "patient/Patient.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
 #include <QSplitter>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -38,7 +43,9 @@ ReviewWindow::ReviewWindow(SessionRecord Session, const std::optional<Patient>& 
     : QWidget(Parent, Qt::Window), m_Session(std::move(Session)),
       m_Staircases(Staircases::FromLog(m_Session.Log, m_Session.Audiogram)),
       m_Chart(new AudiogramChart(this)), m_Overlay(new CheckOverlay(*m_Chart)),
-      m_Choice(new QComboBox(this)), m_Plot(new StaircasePlot(this)) {
+      m_Choice(new QComboBox(this)), m_Plot(new StaircasePlot(this)),
+      m_Log(new LogTable(LogTable::Audience::Review, this)),
+      m_WholeLog(new QCheckBox("Whole log", this)) {
     setObjectName("ReviewWindow");
     setWindowTitle(QString("Review: %1").arg(QString::fromStdString(m_Session.PatientName)));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -65,9 +72,12 @@ ReviewWindow::ReviewWindow(SessionRecord Session, const std::optional<Patient>& 
                               .arg(StaircaseTitle(staircase))
                               .arg(staircase.Steps.size()));
     }
-    auto* table = new LogTable(LogTable::Audience::Review, this);
-    table->setObjectName("ReviewLog");
-    table->Show(m_Session.Log);
+    m_Log->setObjectName("ReviewLog");
+    m_WholeLog->setObjectName("ReviewWholeLog");
+    connect(m_WholeLog, &QCheckBox::toggled, this, [this] { ShowLog(); });
+    // Esc closes the review, as it would a dialog.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &QWidget::close);
 
     // The coach's findings, kept silent during an exam, are for the tutor here.
     auto* procedure = new QPushButton("Procedure report", this);
@@ -86,9 +96,14 @@ ReviewWindow::ReviewWindow(SessionRecord Session, const std::optional<Patient>& 
     columns->setContentsMargins(0, 0, 0, 0);
     columns->addLayout(left, 1);
     columns->addLayout(right, 1);
+    auto* logArea = new QWidget(this);
+    auto* logLayout = new QVBoxLayout(logArea);
+    logLayout->setContentsMargins(0, 0, 0, 0);
+    logLayout->addWidget(m_Log, 1);
+    logLayout->addWidget(m_WholeLog, 0, Qt::AlignLeft);
     auto* splitter = new QSplitter(Qt::Vertical, this);
     splitter->addWidget(top);
-    splitter->addWidget(table);
+    splitter->addWidget(logArea);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 1);
     auto* layout = new QVBoxLayout(this);
@@ -102,6 +117,38 @@ ReviewWindow::ReviewWindow(SessionRecord Session, const std::optional<Patient>& 
         }
     });
     ShowStaircase(m_Choice->currentIndex());
+    PlaceOver(Parent);
+}
+
+void ReviewWindow::PlaceOver(QWidget* Parent) {
+    // As large as the window it reviews from, within the screen, and over its middle.
+    if (Parent == nullptr || Parent->screen() == nullptr) {
+        return;
+    }
+    const QWidget* over = Parent->window();
+    const QRect available = over->screen()->availableGeometry();
+    resize(sizeHint().expandedTo(over->size()).boundedTo(available.size() * 0.9));
+    QRect placed(QPoint(), size());
+    placed.moveCenter(over->frameGeometry().center());
+    placed.moveLeft(std::clamp(placed.left(), available.left(),
+                               std::max(available.left(), available.right() - placed.width())));
+    placed.moveTop(std::clamp(placed.top(), available.top(),
+                              std::max(available.top(), available.bottom() - placed.height())));
+    move(placed.topLeft());
+}
+
+void ReviewWindow::ShowLog() {
+    const int chosen = m_Choice->currentIndex();
+    if (m_WholeLog->isChecked() || chosen < 0 ||
+        chosen >= static_cast<int>(m_Staircases.size())) {
+        m_Log->Show(m_Session.Log);
+        return;
+    }
+    std::vector<std::size_t> entries;
+    for (const StaircaseStep& step : m_Staircases[static_cast<std::size_t>(chosen)].Steps) {
+        entries.push_back(step.Entry);
+    }
+    m_Log->ShowOnly(m_Session.Log, entries);
 }
 
 void ReviewWindow::SelectPlace(const PointPlace& Place) {
@@ -117,6 +164,7 @@ void ReviewWindow::SelectPlace(const PointPlace& Place) {
 }
 
 void ReviewWindow::ShowStaircase(int Index) {
+    ShowLog(); // the log of the staircase shown, unless the whole log is asked for
     if (Index < 0 || Index >= static_cast<int>(m_Staircases.size())) {
         m_Plot->Show(std::nullopt);
         return;

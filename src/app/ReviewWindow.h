@@ -12,6 +12,7 @@ class AudiogramChart;
 class CheckOverlay;
 class LogTable;
 class Patient;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class StaircasePlot;
@@ -38,8 +39,13 @@ public:
     // The coach's report on the session, in a window of its own.
     void ShowProcedureReport();
 
+    // The log table: the presentations of the staircase shown, or all of them.
+    const LogTable& Log() const { return *m_Log; }
+
 private:
     void ShowStaircase(int Index);
+    void ShowLog();
+    void PlaceOver(QWidget* Parent);
 
     SessionRecord m_Session;
     std::vector<Staircase> m_Staircases;
@@ -48,4 +54,6 @@ private:
     CheckOverlay* m_Overlay;
     QComboBox* m_Choice;
     StaircasePlot* m_Plot;
+    LogTable* m_Log;
+    QCheckBox* m_WholeLog;
 };

@@ -22,6 +22,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -244,6 +246,28 @@ TEST_F(SessionTest, TheReviewDrawsTheMaskedStaircaseBesideTheAudiogram) {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(review));
     SaveSnapshot(*review, "review");
     review->close();
+}
+
+// The review opens over the console, within the screen; its log follows the staircase shown,
+// or shows all on request; Esc closes it.
+TEST_F(SessionTest, TheReviewOpensOverTheConsoleFollowsItsStaircaseAndClosesWithEsc) {
+    SessionRecord session = MaskedSession();
+    session.Log.push_back({40000, Presented{1, {}, true, {}, 41500}}); // another search
+    const QPointer<ReviewWindow> review = window.Sessions().Review(session);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(review));
+    EXPECT_TRUE(window.screen()->availableGeometry().contains(review->geometry().topLeft()));
+    EXPECT_TRUE(review->frameGeometry().intersects(window.frameGeometry()));
+
+    review->SelectPlace({1, Conduction::Air, 1000});
+    EXPECT_EQ(review->Log().rowCount(), 12) << "the staircase's presentations";
+    auto* whole = review->findChild<QAbstractButton*>("ReviewWholeLog");
+    QTest::mouseClick(whole, Qt::LeftButton);
+    EXPECT_EQ(review->Log().rowCount(), 13);
+
+    review->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(review));
+    QTest::keyClick(review, Qt::Key_Escape);
+    EXPECT_FALSE(review->isVisible()) << "closed";
 }
 
 } // namespace
