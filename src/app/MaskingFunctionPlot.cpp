@@ -12,6 +12,8 @@ namespace {
 constexpr int Lowest = -10;
 constexpr int Highest = 130; // room above 120 dB for the marks of no answer
 constexpr int Tick = 20;
+constexpr char HorizontalTitle[] = "Noise on the other ear (dB)";
+constexpr char VerticalTitle[] = "Masked threshold (dB HL)";
 
 } // namespace
 
@@ -55,8 +57,14 @@ QSize MaskingFunctionPlot::sizeHint() const {
 }
 
 QSize MaskingFunctionPlot::minimumSizeHint() const {
-    const int line = fontMetrics().height();
-    return {line * 11, line * 11};
+    // Room for the axis titles whole along a square plot.
+    const QFontMetrics metrics = fontMetrics();
+    const int line = metrics.height();
+    const int titles = std::max(metrics.horizontalAdvance(HorizontalTitle),
+                                metrics.horizontalAdvance(VerticalTitle)) +
+                       line;
+    const int left = metrics.horizontalAdvance("120") + line * 2;
+    return {std::max(line * 11, left + titles + line), std::max(line * 11, titles + line * 4)};
 }
 
 void MaskingFunctionPlot::paintEvent(QPaintEvent*) {
@@ -85,18 +93,31 @@ void MaskingFunctionPlot::paintEvent(QPaintEvent*) {
         painter.setPen(ink);
         painter.drawText(QRectF(0, across.y() - line / 2, plot.left() - line * 0.3, line),
                          Qt::AlignRight | Qt::AlignVCenter, QString::number(level));
-        painter.drawText(QRectF(up.x() - line * 1.5, plot.bottom() + line * 0.1, line * 3, line),
-                         Qt::AlignCenter, QString::number(level));
+        // The noise levels every other grid line where a label of each would crowd.
+        const bool crowded = plot.width() / 7 < painter.fontMetrics().horizontalAdvance("120 ");
+        if (!crowded || (level - Lowest - 10) % (2 * Tick) == 0) {
+            painter.drawText(
+                QRectF(up.x() - line * 1.5, plot.bottom() + line * 0.1, line * 3, line),
+                Qt::AlignCenter, QString::number(level));
+        }
     }
     painter.setPen(ink);
     painter.drawRect(plot);
-    painter.drawText(QRectF(plot.left(), plot.bottom() + line * 1.2, plot.width(), line),
-                     Qt::AlignCenter, "Noise on the other ear (dB)");
+    // The titles are centred on the plot where they fit along it, and kept inside the widget
+    // where they do not.
+    const auto along = [](double Centre, double Length, double Room) {
+        return std::clamp(Centre - Length / 2, 0.0, std::max(0.0, Room - Length));
+    };
+    const double across = painter.fontMetrics().horizontalAdvance(HorizontalTitle);
+    painter.drawText(QRectF(along(plot.center().x(), across, width()), plot.bottom() + line * 1.2,
+                            across, line),
+                     Qt::AlignCenter, HorizontalTitle);
+    const double up = painter.fontMetrics().horizontalAdvance(VerticalTitle);
     painter.save();
-    painter.translate(line * 0.1, plot.center().y());
+    painter.translate(line * 0.1, height());
     painter.rotate(-90);
-    painter.drawText(QRectF(-plot.height() / 2, 0, plot.height(), line), Qt::AlignCenter,
-                     "Masked threshold (dB HL)");
+    painter.drawText(QRectF(height() - along(plot.center().y(), up, height()) - up, 0, up, line),
+                     Qt::AlignCenter, VerticalTitle);
     painter.restore();
     if (!m_Function) {
         return;

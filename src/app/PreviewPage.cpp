@@ -116,6 +116,19 @@ void PreviewPage::MakeTable() {
         frequencies << QString::number(modSim::IndexToFrequency(index));
     }
     m_Table->setHorizontalHeaderLabels(frequencies);
+    // Each test's rows are named before anything fills them: a table shown out of date too says
+    // what its rows are. The unmasked answer and the plateau show once a test needs masking.
+    QStringList rows;
+    for (const std::int16_t ear : Ears) {
+        for (const Transducer transducer : Transducers) {
+            rows << EarName(ear) + " " + TransducerName(transducer) << "  unmasked"
+                 << "  plateau";
+        }
+    }
+    m_Table->setVerticalHeaderLabels(rows);
+    for (int row = 0; row < m_Table->rowCount(); ++row) {
+        m_Table->setRowHidden(row, row % RowsPerTest != 0);
+    }
     m_Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_Table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_Table->setSelectionMode(QAbstractItemView::NoSelection);
@@ -256,12 +269,9 @@ void PreviewPage::ShowChart() {
 }
 
 void PreviewPage::FillTable() {
-    QStringList rows;
     for (std::size_t e = 0; e < Ears.size(); ++e) {
         for (std::size_t t = 0; t < Transducers.size(); ++t) {
             const int row = static_cast<int>(e * Transducers.size() + t) * RowsPerTest;
-            rows << EarName(Ears[e]) + " " + TransducerName(Transducers[t]) << "  unmasked"
-                 << "  plateau";
             bool masked = false;
             for (int column = 0; column < modSim::GridSize; ++column) {
                 const Expected::TestPoint* point =
@@ -292,7 +302,6 @@ void PreviewPage::FillTable() {
             }
         }
     }
-    m_Table->setVerticalHeaderLabels(rows);
 }
 
 void PreviewPage::ShowChosenFunction() {

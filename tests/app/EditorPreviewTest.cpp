@@ -128,6 +128,14 @@ TEST_F(EditorPreviewTest, GreysWithTheReasonWhileABoxHoldsNoValidValue) {
         problem->text().contains("Left threshold at 1000 Hz must be a number between -10 and 120"));
     EXPECT_FALSE(editor.findChild<AudiogramChart*>("AudiogramChart")->isEnabled());
     EXPECT_FALSE(editor.findChild<QTableWidget*>("PreviewTable")->isEnabled());
+    // Out of date from the first, the table still names its rows, and the plot has room for its
+    // axis titles.
+    auto* table = editor.findChild<QTableWidget*>("PreviewTable");
+    EXPECT_EQ(table->verticalHeaderItem(0)->text(), "Right earphone");
+    EXPECT_TRUE(table->isRowHidden(1)) << "no unmasked answers to show";
+    auto* plot = editor.findChild<MaskingFunctionPlot*>("MaskingFunctionPlot");
+    EXPECT_GE(plot->height(),
+              plot->fontMetrics().horizontalAdvance("Masked threshold (dB HL)"));
 
     Tabs()->setCurrentIndex(1);
     TypeInto(Box("txtLeftThreshold_2"), "12abc");
@@ -138,6 +146,7 @@ TEST_F(EditorPreviewTest, GreysWithTheReasonWhileABoxHoldsNoValidValue) {
     TypeInto(Box("txtLeftThreshold_2"), "20");
     ShowPreview();
     EXPECT_FALSE(problem->isVisible());
+
     EXPECT_TRUE(editor.findChild<AudiogramChart*>("AudiogramChart")->isEnabled());
     EXPECT_EQ(Point(0, Transducer::Earphone, 1000).EarThreshold, 25);
 }
