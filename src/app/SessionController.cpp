@@ -96,7 +96,7 @@ SessionController::SessionController(QMainWindow& Window, const ConsoleView& Vie
                                    [this] { OpenSession(); });
     AddFileCommand("mnuFileExportLog", "Export &log…", [this] { ExportLog(); });
     View.mnuFile->insertSeparator(View.mnuFileExit);
-    m_StartExam = AddFileCommand("mnuFileStartExam", "Start e&xam…", [this] { StartExam(); });
+    m_StartExam = AddFileCommand("mnuFileStartExam", "Start &exam…", [this] { StartExam(); });
     m_HandIn = AddFileCommand("mnuFileHandIn", "&Hand in…", [this] { HandIn(); });
     View.mnuFile->insertSeparator(View.mnuFileExit);
 

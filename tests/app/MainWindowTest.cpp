@@ -18,12 +18,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -220,6 +223,26 @@ TEST_F(MainWindowTest, AKeyHeldWhenTheSameEarWarningOpensPresentsAtItsNextPress)
     EXPECT_EQ(Light("lblCh1Present"), Red);
     QTest::keyRelease(spinner, Qt::Key_1);
     EXPECT_EQ(Light("lblCh1Present"), White);
+}
+
+// Alt and a menu's letter, then an item's letter, reach every item: no two items of a menu share
+// their access key.
+TEST_F(MainWindowTest, EveryMenuItemHasAnAccessKeyOfItsOwn) {
+    for (const QMenu* menu : window.menuBar()->findChildren<QMenu*>()) {
+        std::map<QChar, QString> taken;
+        for (const QAction* action : menu->actions()) {
+            const QString text = action->text();
+            const qsizetype at = text.indexOf('&');
+            if (action->isSeparator() || at < 0 || at + 1 >= text.size()) {
+                continue;
+            }
+            const QChar key = text.at(at + 1).toLower();
+            EXPECT_FALSE(taken.contains(key))
+                << menu->title().toStdString() << ": " << text.toStdString() << " and "
+                << taken[key].toStdString();
+            taken.emplace(key, text);
+        }
+    }
 }
 
 TEST_F(MainWindowTest, HelpKeysListsThePresentKeysAndTheShortcuts) {
