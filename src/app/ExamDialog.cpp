@@ -1,5 +1,6 @@
 #include "app/ExamDialog.h"
 
+#include "app/GrowToShow.h"
 #include "session/ExamCode.h"
 
 #include <QDialogButtonBox>
@@ -24,6 +25,7 @@ ExamDialog::ExamDialog(std::vector<DatabasePatients::Entry> Patients, QWidget* P
     m_Code->setPlaceholderText("letters, digits, - or _");
     // What is typed stays as typed; a code that cannot be used says why.
     m_CodeProblem->setObjectName("ExamCodeProblem");
+    m_CodeProblem->setWordWrap(true);
     QPalette warning = m_CodeProblem->palette();
     warning.setColor(QPalette::WindowText, QColor(160, 0, 0));
     m_CodeProblem->setPalette(warning);
@@ -69,4 +71,5 @@ void ExamDialog::UpdateOk() {
     const std::string problem = ExamCode::Problem(Code().toStdString());
     m_CodeProblem->setText(Code().isEmpty() ? QString() : QString::fromStdString(problem));
     m_Ok->setEnabled(Chosen().has_value() && problem.empty());
+    GrowToShow(*this);
 }

@@ -49,6 +49,7 @@ TEST_F(SessionTest, AShortExamFromStartToHandInAndItsReview) {
         QTest::keyClicks(code, "EX 1");
         EXPECT_EQ(exam.Code(), "EX 1") << "kept as typed";
         EXPECT_EQ(problem->text(), "A code has no spaces: letters, digits, - and _ only.");
+        EXPECT_GE(problem->height(), problem->heightForWidth(problem->width())) << "shown whole";
         EXPECT_FALSE(ok->isEnabled());
         code->selectAll();
         QTest::keyClicks(code, "EX1");
