@@ -23,6 +23,7 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -194,6 +195,11 @@ TEST_F(MainWindowTest, HoldingAChannelsKeyPresentsAsTheMouseDoes) {
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_1, Qt::ControlModifier);
     EXPECT_EQ(Light("lblCh1Present"), White) << "Ctrl+1 is not the present key";
+    auto* present = Find("cmdSignalPresent");
+    QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), present->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(present, &hover);
+    EXPECT_EQ(QToolTip::text(), "Hold down for signal (or hold the 1 key)");
+    QToolTip::hideText();
     QString shown;
     OnNextModalDialog([&](QDialog& About) {
         QTest::keyClick(&About, Qt::Key_1);
