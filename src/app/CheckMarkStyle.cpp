@@ -24,6 +24,8 @@ Style StyleOf(Mark Grade) {
         return {"\u2717", "wrong", QColor(40, 40, 40)};
     case Mark::MaskingNeeded:
         return {"M", "masking needed", QColor(130, 40, 160)};
+    case Mark::Dilemma:
+        return {"D", "masking dilemma", QColor(0, 100, 150)};
     }
     return {"?", "", Qt::gray};
 }
@@ -60,13 +62,17 @@ QString Summary(const AudiogramCheck::Result& Check) {
     QStringList lines;
     for (const std::size_t ear : {std::size_t{1}, std::size_t{0}}) {
         const AudiogramCheck::EarSummary& counts = Check.Ears[ear];
-        lines << QString("%1: %2 correct, %3 close, %4 wrong, %5 masking needed, %6 missing")
-                     .arg(ear == 1 ? "Right" : "Left")
-                     .arg(counts.Correct)
-                     .arg(counts.Close)
-                     .arg(counts.Wrong)
-                     .arg(counts.MaskingNeeded)
-                     .arg(counts.Missing);
+        QString line = QString("%1: %2 correct, %3 close, %4 wrong, %5 masking needed, %6 missing")
+                           .arg(ear == 1 ? "Right" : "Left")
+                           .arg(counts.Correct)
+                           .arg(counts.Close)
+                           .arg(counts.Wrong)
+                           .arg(counts.MaskingNeeded)
+                           .arg(counts.Missing);
+        if (counts.Dilemma > 0) {
+            line += QString(", %1 in a masking dilemma").arg(counts.Dilemma);
+        }
+        lines << line;
     }
     return lines.join('\n');
 }

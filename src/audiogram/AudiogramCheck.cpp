@@ -2,28 +2,29 @@
 
 #include "analysis/Expected.h"
 
-#include <algorithm>
-#include <cstdlib>
-
 namespace AudiogramCheck {
 
 namespace {
 
-constexpr std::int16_t LowestBoneFrequency = 500;
+using Expected::Transducer;
 
 // The step the trainee found the level with.
 std::int16_t StepOf(const AudiogramPoint& Point) {
     return Point.Level % 5 == 0 ? 5 : 1;
 }
 
-Answer Expect(const Patient& Tested, const AudiogramPoint& Point) {
-    const std::int16_t step = StepOf(Point);
-    const Expected::Threshold unmasked =
-        Expected::Unmasked(Tested, Point.Ear, Point.Transducer, Point.Frequency, step);
-    const std::optional<std::int16_t> ear =
-        Expected::EarThreshold(Tested, Point.Ear, Point.Transducer, Point.Frequency, step);
-    return {ear, unmasked.Level, Expected::MaskingNeeded(Point.Ear, unmasked, ear)};
+std::int16_t OtherEar(std::int16_t Ear) {
+    return static_cast<std::int16_t>(1 - Ear);
 }
+
+// An ear's threshold as a clinician writes it: an ear that answers nothing counts as one above
+// the audiometer's maximum.
+std::int16_t Written(std::optional<std::int16_t> Threshold, Transducer Kind) {
+    return Threshold.value_or(static_cast<std::int16_t>(Expected::MaximumLevel(Kind) + 5));
+}
+
+// Bone vibrators stop at this frequency; above it the other ear's air threshold stands in.
+constexpr std::int16_t HighestBoneFrequency = 4000;
 
 void Count(EarSummary& Summary, Mark Grade) {
     switch (Grade) {
@@ -39,57 +40,89 @@ void Count(EarSummary& Summary, Mark Grade) {
     case Mark::MaskingNeeded:
         ++Summary.MaskingNeeded;
         break;
+    case Mark::Dilemma:
+        ++Summary.Dilemma;
+        break;
     }
 }
 
 } // namespace
 
-std::vector<PointPlace> RequiredPlaces() {
+Answer Expect(const Patient& Tested, const AudiogramPoint& Point, const CoachSettings& Settings) {
+    const std::int16_t step = StepOf(Point);
+    const std::int16_t ear = Point.Ear;
+    const std::int16_t other = OtherEar(ear);
+    const Transducer kind = Point.Transducer;
+    const std::int16_t frequency = Point.Frequency;
+    const Expected::Threshold unmasked = Expected::Unmasked(Tested, ear, kind, frequency, step);
+    Answer answer{Expected::EarThreshold(Tested, ear, kind, frequency, step), unmasked.Level, false, false,
+                  unmasked.SideHeard};
+    if (!unmasked.Level) {
+        return answer; // nothing answers unmasked: nothing for masking to isolate
+    }
+    const std::optional<std::int16_t> otherAir =
+        Expected::EarThreshold(Tested, other, Transducer::Earphone, frequency, step);
+    const std::optional<std::int16_t> testBone =
+        frequency <= HighestBoneFrequency
+            ? Expected::EarThreshold(Tested, ear, Transducer::Bone, frequency, step)
+            : std::nullopt;
+    if (kind == Transducer::Bone) {
+        const std::int16_t air = Written(
+            Expected::EarThreshold(Tested, ear, Transducer::Earphone, frequency, step), Transducer::Earphone);
+        answer.MaskingNeeded = RuleBook::BoneNeedsMasking(air, *unmasked.Level, Settings);
+    } else {
+        const std::optional<std::int16_t> otherBone =
+            frequency <= HighestBoneFrequency
+                ? std::optional(Written(Expected::EarThreshold(Tested, other, Transducer::Bone, frequency, step),
+                                        Transducer::Bone))
+                : std::nullopt;
+        answer.MaskingNeeded =
+            RuleBook::AirNeedsMasking(*unmasked.Level, otherBone,
+                                      Written(otherAir, Transducer::Earphone), kind, Settings);
+    }
+    // A dilemma where even inserts, the least crossing noise, would over-mask from the start.
+    answer.Dilemma = answer.MaskingNeeded && otherAir && testBone &&
+                     RuleBook::Dilemma(*otherAir, *testBone, kind, Transducer::Insert, frequency,
+                                       Settings);
+    return answer;
+}
+
+RuleBook::Reference ReferenceOf(const AudiogramPoint& Point, const Answer& Should) {
+    const bool ownEar = Point.Masking.has_value() || Should.MaskingNeeded;
+    return {Should.MaskingNeeded, Should.Dilemma, ownEar ? Should.EarThreshold : Should.Unmasked,
+            Expected::MaximumLevel(Point.Transducer)};
+}
+
+std::vector<PointPlace> RequiredPlaces(const Patient& Tested, const CoachSettings& Settings) {
+    const auto air = [&](std::int16_t Ear, std::int16_t Frequency) -> std::optional<std::int16_t> {
+        return Written(Expected::EarThreshold(Tested, Ear, Transducer::Earphone, Frequency, 5),
+                       Transducer::Earphone);
+    };
     std::vector<PointPlace> places;
-    for (const std::int16_t ear : {std::int16_t{0}, std::int16_t{1}}) {
-        for (const Expected::Transducer kind :
-             {Expected::Transducer::Earphone, Expected::Transducer::Bone}) {
-            for (const std::int16_t frequency : Expected::AudiogramFrequencies(kind)) {
-                if (kind != Expected::Transducer::Bone || frequency >= LowestBoneFrequency) {
-                    places.push_back({ear, ConductionOf(kind), frequency});
-                }
-            }
-        }
+    for (const RuleBook::Place& place : RuleBook::RequiredPlaces(air, Settings)) {
+        places.push_back(
+            {place.Ear, place.Bone ? Conduction::Bone : Conduction::Air, place.Frequency});
     }
     return places;
 }
 
-Mark Grade(const AudiogramPoint& Point, const Answer& Should) {
-    if (Should.MaskingNeeded && !Point.Masking) {
-        return Mark::MaskingNeeded;
-    }
-    if (!Point.Responded) {
-        return !Should.EarThreshold || *Should.EarThreshold > Point.Level ? Mark::Correct
-                                                                          : Mark::Wrong;
-    }
-    if (!Should.EarThreshold) {
-        return Mark::Wrong;
-    }
-    const int distance = std::abs(Point.Level - *Should.EarThreshold);
-    if (distance <= CorrectWithin) {
-        return Mark::Correct;
-    }
-    return distance <= CloseWithin ? Mark::Close : Mark::Wrong;
-}
-
-Result Check(const TraineeAudiogram& Audiogram, const Patient& Tested, bool ShowValues) {
+Result Check(const TraineeAudiogram& Audiogram, const Patient& Tested, bool ShowValues,
+             const CoachSettings& Settings) {
     Result result;
     result.ValuesShown = ShowValues;
     for (const AudiogramPoint& point : Audiogram.Points()) {
-        const Answer expected = Expect(Tested, point);
-        PointMark mark{point, Grade(point, expected), std::nullopt};
+        const Answer expected = Expect(Tested, point, Settings);
+        const RuleBook::Graded graded =
+            RuleBook::GradePoint(point.Level, point.Responded, point.Masking.has_value(),
+                                 ReferenceOf(point, expected), ShowValues);
+        PointMark mark{point, graded.Mark, std::nullopt, graded.Why};
         if (ShowValues) {
             mark.Values = expected;
         }
         Count(result.Ears.at(static_cast<std::size_t>(point.Ear)), mark.Grade);
         result.Points.push_back(std::move(mark));
     }
-    for (const PointPlace& place : RequiredPlaces()) {
+    for (const PointPlace& place : RequiredPlaces(Tested, Settings)) {
         if (Audiogram.Find(place) == nullptr) {
             result.Missing.push_back(place);
             ++result.Ears.at(static_cast<std::size_t>(place.Ear)).Missing;

@@ -1,33 +1,36 @@
 #pragma once
 
 #include "audiogram/TraineeAudiogram.h"
+#include "rulebook/RuleBook.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 class Patient;
 
-// A recorded audiogram judged against what the patient should show (the analysis's expected
-// thresholds, in the dial steps the point was found with: 5 dB, or 1 dB for a level off that grid).
+// A recorded audiogram judged by the rule book against what the patient shows (the analysis's
+// expected thresholds, in the dial steps the point was found with: 5 dB, or 1 dB for a level off
+// that grid).
 namespace AudiogramCheck {
 
-inline constexpr std::int16_t CorrectWithin = 5; // dB from the ear threshold
-inline constexpr std::int16_t CloseWithin = 10;
+inline constexpr std::int16_t CorrectWithin = RuleBook::CorrectWithin;
+inline constexpr std::int16_t CloseWithin = RuleBook::CloseWithin;
 
-enum class Mark : std::int16_t {
-    Correct,      // within 5 dB; without a response: the ear answers nothing at that level
-    Close,        // within 10 dB
-    Wrong,        // further off, or a response the ear cannot give
-    MaskingNeeded // stored unmasked where only masking finds the ear threshold
-};
+using Mark = RuleBook::Grade;
 
-// What the patient should show at a point.
+// What the patient shows at a point, and the rule book's verdict on it.
 struct Answer {
     std::optional<std::int16_t> EarThreshold; // empty: the ear answers nothing on the dial
     std::optional<std::int16_t> Unmasked;     // what the patient answers without masking
+    // The rule book's verdict: whether a clinician masks here, from the thresholds the patient
+    // shows; and a masking dilemma, where no noise finds the ear's threshold.
     bool MaskingNeeded = false;
+    bool Dilemma = false;
+    // The model's own account, beside the verdict: the ear that answered the unmasked tone.
+    std::int16_t UnmaskedHeardBy = 0;
 
     bool operator==(const Answer&) const = default;
 };
@@ -36,6 +39,7 @@ struct PointMark {
     AudiogramPoint Point;
     Mark Grade = Mark::Wrong;
     std::optional<Answer> Values; // what the patient should show; only where it may be shown
+    std::string Why;              // why the point is not correct; empty when it is
 
     bool operator==(const PointMark&) const = default;
 };
@@ -46,6 +50,7 @@ struct EarSummary {
     std::int16_t Wrong = 0;
     std::int16_t MaskingNeeded = 0;
     std::int16_t Missing = 0;
+    std::int16_t Dilemma = 0;
 
     bool operator==(const EarSummary&) const = default;
 };
@@ -57,14 +62,18 @@ struct Result {
     bool ValuesShown = false;
 };
 
-// The places every audiogram should fill: air 250 to 8000 Hz, bone 500 to 4000 Hz, both ears.
-std::vector<PointPlace> RequiredPlaces();
+// What the patient shows at Point and the rule book's reference for grading it.
+Answer Expect(const Patient& Tested, const AudiogramPoint& Point,
+              const CoachSettings& Settings = {});
+RuleBook::Reference ReferenceOf(const AudiogramPoint& Point, const Answer& Should);
 
-// The mark of one point against what the ear should show.
-Mark Grade(const AudiogramPoint& Point, const Answer& Should);
+// The places the rule book requires of the patient's audiogram: the octaves, and the half
+// octaves where the patient's air thresholds either side differ enough.
+std::vector<PointPlace> RequiredPlaces(const Patient& Tested, const CoachSettings& Settings = {});
 
 // Judges every point, lists the required places without one, and counts per ear. ShowValues
 // decides whether the result holds the expected values or only the marks.
-Result Check(const TraineeAudiogram& Audiogram, const Patient& Tested, bool ShowValues);
+Result Check(const TraineeAudiogram& Audiogram, const Patient& Tested, bool ShowValues,
+             const CoachSettings& Settings = {});
 
 } // namespace AudiogramCheck

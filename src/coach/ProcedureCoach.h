@@ -1,7 +1,7 @@
 #pragma once
 
 #include "audiogram/TraineeAudiogram.h"
-#include "coach/CoachSettings.h"
+#include "rulebook/CoachSettings.h"
 #include "coach/Judgement.h"
 #include "session/LogEntry.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "audiogram/AudiogramCheck.h"
-#include "coach/CoachSettings.h"
+#include "rulebook/CoachSettings.h"
 #include "coach/Judgement.h"
 #include "session/LogEntry.h"
 #include "session/StengerRecord.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "coach/CoachSettings.h"
+#include "rulebook/CoachSettings.h"
 #include "coach/Judgement.h"
 #include "coach/ProcedureLog.h"
 

@@ -1,4 +1,5 @@
 #include "coach/RuleContext.h"
+#include "rulebook/RuleBook.h"
 
 #include <algorithm>
 #include <climits>
@@ -85,16 +86,15 @@ void Criterion(const RuleContext& Context, const AudiogramPoint& Point,
         const auto levels = CountLevels(*search, stored);
         const auto meets = [&](int Level) {
             const auto found = levels.find(Level);
-            return found != levels.end() && found->second.Answers >= settings.AnswersNeeded &&
-                   found->second.Answers * settings.OfAscending >=
-                       found->second.Ascending * settings.AnswersNeeded;
+            return found != levels.end() &&
+                   RuleBook::MeetsCriterion(found->second.Answers, found->second.Ascending,
+                                            settings);
         };
         const auto lowest = std::find_if(levels.begin(), levels.end(),
                                          [&](const auto& Level) { return meets(Level.first); });
         const auto below = levels.find(Point.Level - settings.ThresholdBelow);
-        const std::string criterion = std::to_string(settings.AnswersNeeded) + " of " +
-                                      std::to_string(settings.OfAscending) +
-                                      " ascending presentations";
+        const std::string criterion = "half of its ascending presentations, " +
+                                      std::to_string(settings.MinimumAnswers) + " at least";
         if (!meets(Point.Level)) {
             judged.Advice = "Store " + place + " only once " + Db(Point.Level) +
                             " is answered on " + criterion + ".";

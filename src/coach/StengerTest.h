@@ -1,7 +1,7 @@
 #pragma once
 
 #include "audiogram/TraineeAudiogram.h"
-#include "coach/CoachSettings.h"
+#include "rulebook/CoachSettings.h"
 #include "console/ConsoleObserver.h"
 #include "session/StengerRecord.h"
 

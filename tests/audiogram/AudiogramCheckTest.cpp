@@ -1,4 +1,5 @@
 #include "audiogram/AudiogramCheck.h"
+#include "audiogram/AudiogramNames.h"
 #include "Points.h"
 #include "audiogram/UnlockedPatients.h"
 #include "patient/Patient.h"
@@ -10,59 +11,32 @@ namespace {
 using namespace Points;
 using AudiogramCheck::Answer;
 using AudiogramCheck::Mark;
+using Expected::Transducer;
 
-struct GradeCase {
-    AudiogramPoint Point;
-    Answer Should;
-    Mark Grade;
-};
-
-TEST(AudiogramCheck, EachPointIsMarkedByItsDistanceFromTheEarThreshold) {
-    const Answer at30{30, 30, false};
-    const Answer deaf{std::nullopt, std::nullopt, false};
-    const Answer shadowed{70, 45, true};
-    const GradeCase cases[] = {
-        {Air(Left, 1000, 30), at30, Mark::Correct},
-        {Air(Left, 1000, 35), at30, Mark::Correct},
-        {Air(Left, 1000, 25), at30, Mark::Correct},
-        {Air(Left, 1000, 36), at30, Mark::Close},
-        {Air(Left, 1000, 40), at30, Mark::Close},
-        {Air(Left, 1000, 20), at30, Mark::Close},
-        {Air(Left, 1000, 41), at30, Mark::Wrong},
-        {Air(Left, 1000, 19), at30, Mark::Wrong},
-        {Air(Left, 1000, 120), deaf, Mark::Wrong},
-        // Without a response: right while the ear threshold lies above the level.
-        {Air(Left, 1000, 25, false), at30, Mark::Correct},
-        {Air(Left, 1000, 30, false), at30, Mark::Wrong},
-        {Air(Left, 1000, 50, false), at30, Mark::Wrong},
-        {Air(Left, 1000, 120, false), deaf, Mark::Correct},
-        // Where only masking finds the ear threshold, an unmasked point is never right.
-        {Air(Right, 500, 45), shadowed, Mark::MaskingNeeded},
-        {Air(Right, 500, 70), shadowed, Mark::MaskingNeeded},
-        {Air(Right, 500, 45, false), shadowed, Mark::MaskingNeeded},
-        {Masked(Air(Right, 500, 70), 60), shadowed, Mark::Correct},
-        {Masked(Air(Right, 500, 50), 30), shadowed, Mark::Wrong},
-        {Masked(Air(Right, 500, 65, false), 60), shadowed, Mark::Correct},
-    };
-    for (const GradeCase& row : cases) {
-        EXPECT_EQ(AudiogramCheck::Grade(row.Point, row.Should), row.Grade)
-            << "level " << row.Point.Level << (row.Point.Responded ? "" : " no response")
-            << (row.Point.Masking ? " masked" : "");
-    }
-}
-
-TEST(AudiogramCheck, RequiresAirFrom250To8000AndBoneFrom500To4000OnBothEars) {
-    const std::vector<PointPlace> places = AudiogramCheck::RequiredPlaces();
-    ASSERT_EQ(places.size(), 2u * (8 + 5));
+// Octaves always, half octaves where the patient's air thresholds either side differ by 20 dB:
+// the default patient is flat, so it needs the octaves alone.
+TEST(AudiogramCheck, RequiresTheOctavesOnBothEarsAndTheHalfOctavesWhereTheThresholdsDrop) {
+    const std::vector<PointPlace> places = AudiogramCheck::RequiredPlaces(Patient());
+    ASSERT_EQ(places.size(), 2u * (6 + 4));
     EXPECT_EQ(places.front(), (PointPlace{Left, Conduction::Air, 250}));
-    EXPECT_EQ(places[8], (PointPlace{Left, Conduction::Bone, 500}));
-    EXPECT_EQ(places[12], (PointPlace{Left, Conduction::Bone, 4000}));
     EXPECT_EQ(places.back(), (PointPlace{Right, Conduction::Bone, 4000}));
+
+    Patient sloping;
+    sloping.SetRabsThreshSignal(5, 50); // right 4000 Hz: 20 dB below its 2000 Hz
+    const std::vector<PointPlace> more = AudiogramCheck::RequiredPlaces(sloping);
+    EXPECT_NE(std::find(more.begin(), more.end(), PointPlace{Right, Conduction::Air, 3000}),
+              more.end());
+    EXPECT_NE(std::find(more.begin(), more.end(), PointPlace{Right, Conduction::Air, 6000}),
+              more.end());
+    EXPECT_EQ(std::find(more.begin(), more.end(), PointPlace{Left, Conduction::Air, 3000}),
+              more.end());
 }
 
 // The default patient: left ear 15 dB, right ear 35 dB on every transducer; right bone is heard
-// unmasked by the left cochlea at 25 dB.
-TEST(AudiogramCheck, ChecksThePatientsExpectedAudiogramAndCountsPerEar) {
+// unmasked by the left cochlea at 25 dB, but its air-bone gap of 10 dB tells a clinician no
+// masking is needed: the rule book grades it against that unmasked answer, and says apart where
+// the model heard it.
+TEST(AudiogramCheck, ChecksThePatientsExpectedAudiogramByTheRuleBookAndCountsPerEar) {
     const TraineeAudiogram audiogram({
         Air(Left, 1000, 15),
         Air(Left, 2000, 25),
@@ -82,19 +56,43 @@ TEST(AudiogramCheck, ChecksThePatientsExpectedAudiogramAndCountsPerEar) {
     // In the audiogram's order: by ear, conduction, frequency.
     EXPECT_EQ(marks,
               (std::vector{Mark::Correct, Mark::Correct, Mark::Close, Mark::Wrong, Mark::Correct,
-                           Mark::Correct, Mark::MaskingNeeded, Mark::Correct}));
+                           Mark::Wrong, Mark::Correct, Mark::Correct}));
     const auto& boneRight = result.Points[6];
     ASSERT_TRUE(boneRight.Values);
-    EXPECT_EQ(*boneRight.Values, (Answer{35, 25, true}));
+    EXPECT_EQ(*boneRight.Values, (Answer{35, 25, false, false, Left}))
+        << "no masking by the rule; the left cochlea answered";
+    EXPECT_EQ(result.Points[5].Why, "the ear answers at 35 dB") << "no response below it";
 
     EXPECT_EQ(result.Ears[Left],
               (AudiogramCheck::EarSummary{
-                  .Correct = 2, .Close = 1, .Wrong = 1, .MaskingNeeded = 0, .Missing = 13 - 3}));
+                  .Correct = 2, .Close = 1, .Wrong = 1, .MaskingNeeded = 0, .Missing = 10 - 3}));
     EXPECT_EQ(result.Ears[Right],
               (AudiogramCheck::EarSummary{
-                  .Correct = 3, .Close = 0, .Wrong = 0, .MaskingNeeded = 1, .Missing = 13 - 4}));
-    EXPECT_EQ(result.Missing.size(), 26u - 7u);
+                  .Correct = 3, .Close = 0, .Wrong = 1, .MaskingNeeded = 0, .Missing = 10 - 4}));
+    EXPECT_EQ(result.Missing.size(), 20u - 7u);
     EXPECT_EQ(result.Missing.front(), (PointPlace{Left, Conduction::Air, 250}));
+}
+
+// A unilateral loss: the right ear at 70 dB, the left at 10. Tested with inserts at 500 Hz, the
+// right ear's unmasked answer of 65 dB lies 55 dB over the left bone: the rule masks, so an
+// unmasked point there is not correct, whatever the model's cochlea answered.
+TEST(AudiogramCheck, AnUnmaskedPointWhereTheRuleMasksIsMaskingNeeded) {
+    Patient patient;
+    for (std::int16_t index = 0; index < 8; ++index) {
+        patient.SetRabsThreshSignal(index, 70);
+        patient.SetLabsThreshSignal(index, 10);
+    }
+    AudiogramPoint insert = Air(Right, 500, 70);
+    insert.Transducer = Transducer::Insert;
+    for (const AudiogramPoint& point : {insert, Air(Right, 500, 55)}) {
+        const AudiogramCheck::Result result =
+            AudiogramCheck::Check(TraineeAudiogram({point}), patient, true);
+        ASSERT_EQ(result.Points.size(), 1u);
+        const AudiogramCheck::PointMark& mark = result.Points.front();
+        ASSERT_TRUE(mark.Values);
+        EXPECT_TRUE(mark.Values->MaskingNeeded) << AudiogramNames::Transducer(point.Transducer);
+        EXPECT_EQ(mark.Grade, Mark::MaskingNeeded) << AudiogramNames::Transducer(point.Transducer);
+    }
 }
 
 TEST(AudiogramCheck, ALevelOffTheFiveDecibelGridIsJudgedInOneDecibelSteps) {
