@@ -7,6 +7,7 @@ namespace AudiogramCheck {
 namespace {
 
 using Expected::Transducer;
+using RuleBook::Written;
 
 // The step the trainee found the level with.
 std::int16_t StepOf(const AudiogramPoint& Point) {
@@ -15,12 +16,6 @@ std::int16_t StepOf(const AudiogramPoint& Point) {
 
 std::int16_t OtherEar(std::int16_t Ear) {
     return static_cast<std::int16_t>(1 - Ear);
-}
-
-// An ear's threshold as a clinician writes it: an ear that answers nothing counts as one above
-// the audiometer's maximum.
-std::int16_t Written(std::optional<std::int16_t> Threshold, Transducer Kind) {
-    return Threshold.value_or(static_cast<std::int16_t>(Expected::MaximumLevel(Kind) + 5));
 }
 
 // Bone vibrators stop at this frequency; above it the other ear's air threshold stands in.

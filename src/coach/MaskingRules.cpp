@@ -1,4 +1,5 @@
 #include "coach/RuleContext.h"
+#include "rulebook/RuleBook.h"
 
 #include <algorithm>
 #include <map>
@@ -10,11 +11,57 @@ namespace {
 using AdviceText::Db;
 using ProcedureLog::Run;
 using ProcedureLog::Signal;
+using Transducer = Expected::Transducer;
 
 std::int16_t Other(std::int16_t Ear) {
     return static_cast<std::int16_t>(1 - Ear);
 }
 
+std::optional<std::int16_t> Measured(const RuleContext& Context, std::int16_t Ear, Conduction Kind,
+                                     std::int16_t Frequency) {
+    return ProcedureLog::Threshold(Context.Audiogram, Ear, Kind, Frequency);
+}
+
+std::string WordsFor(const AudiogramPoint& Point) {
+    return AdviceText::Place(Point.Ear, ConductionOf(Point.Transducer), Point.Frequency);
+}
+
+// A masking dilemma as the trainee's own thresholds show it: the first noise through Masker
+// already crosses to the ear under test at its bone threshold.
+struct DilemmaFacts {
+    std::int16_t Noise;
+    int Crossing;
+    std::int16_t TestBone;
+};
+
+std::optional<DilemmaFacts> DilemmaAt(const RuleContext& Context, std::int16_t Ear,
+                                      Transducer Test, Transducer Masker,
+                                      std::int16_t Frequency) {
+    const auto otherAir = Measured(Context, Other(Ear), Conduction::Air, Frequency);
+    const auto testBone = Measured(Context, Ear, Conduction::Bone, Frequency);
+    if (!otherAir || !testBone ||
+        !RuleBook::Dilemma(*otherAir, *testBone, Test, Masker, Frequency, Context.Settings)) {
+        return std::nullopt;
+    }
+    const std::int16_t noise =
+        RuleBook::InitialNoise(*otherAir, Test, Masker, Frequency, Context.Settings).Lowest;
+    return DilemmaFacts{noise, RuleBook::CrossedNoise(noise, Masker, Context.Settings), *testBone};
+}
+
+std::string DilemmaNote(const std::string& Place, const DilemmaFacts& Facts, Transducer Masker,
+                        const CoachSettings& Settings) {
+    std::string note = "A masking dilemma at " + Place + ": the first noise, " + Db(Facts.Noise) +
+                       ", already crosses to the ear under test at " + Db(Facts.Crossing) +
+                       ", at or above its bone threshold of " + Db(Facts.TestBone) + ".";
+    if (Masker == Transducer::Earphone) {
+        note += " Inserts, with " + Db(Settings.InsertAttenuation) +
+                " of interaural attenuation, may avoid it.";
+    }
+    return note;
+}
+
+// A point the rules say to mask: kept when masked. Stored unmasked in a dilemma that even
+// inserts cannot avoid, it is a note; where inserts avoid it, the advice says so.
 void Needed(const RuleContext& Context, const AudiogramPoint& Point, Rule Checked,
             const std::string& Why, std::vector<Judgement>& Out) {
     Judgement judged{Checked, Point.Masking.has_value(), {}, {}};
@@ -22,44 +69,54 @@ void Needed(const RuleContext& Context, const AudiogramPoint& Point, Rule Checke
         judged.Entries.push_back(*stored);
     }
     if (!judged.Kept) {
-        judged.Advice =
-            "Mask " +
-            AdviceText::Place(Point.Ear, ConductionOf(Point.Transducer), Point.Frequency) + ": " +
-            Why + ".";
-        judged.Gist = "Mask the other ear wherever it could answer for the ear under test.";
+        // Air is masked through the test's own kind of earphone, bone usually through earphones.
+        const bool bone = Point.Transducer == Transducer::Bone;
+        const Transducer used = bone ? Transducer::Earphone : Point.Transducer;
+        const auto usedDilemma =
+            DilemmaAt(Context, Point.Ear, Point.Transducer, used, Point.Frequency);
+        const auto insertDilemma =
+            DilemmaAt(Context, Point.Ear, Point.Transducer, Transducer::Insert, Point.Frequency);
+        if (insertDilemma) {
+            judged.Kept = true;
+            judged.Note = DilemmaNote(WordsFor(Point), *insertDilemma, Transducer::Insert,
+                                      Context.Settings) +
+                          " Left unmasked.";
+        } else {
+            judged.Advice = "Mask " + WordsFor(Point) + ": " + Why +
+                            (!usedDilemma ? ""
+                             : bone       ? "; mask through an insert, whose noise crosses less"
+                                          : "; test it with inserts, whose noise crosses less") +
+                            ".";
+            judged.Gist = "Mask the other ear wherever it could answer for the ear under test.";
+        }
     }
     Out.push_back(std::move(judged));
 }
 
 void Air(const RuleContext& Context, const AudiogramPoint& Point, std::vector<Judgement>& Out) {
     const std::int16_t other = Other(Point.Ear);
-    const auto bone =
-        ProcedureLog::Threshold(Context.Audiogram, other, Conduction::Bone, Point.Frequency);
-    const auto reference =
-        bone ? bone
-             : ProcedureLog::Threshold(Context.Audiogram, other, Conduction::Air, Point.Frequency);
-    if (!reference) {
+    const auto bone = ProcedureLog::Written(Context.Audiogram, other, Conduction::Bone, Point.Frequency);
+    const auto air = ProcedureLog::Written(Context.Audiogram, other, Conduction::Air, Point.Frequency);
+    if (!RuleBook::AirNeedsMasking(Point.Level, bone, air, Point.Transducer, Context.Settings)) {
         return;
     }
-    const int attenuation = Context.Settings.Attenuation(Point.Transducer);
-    if (Point.Level - *reference >= attenuation) {
-        Needed(Context, Point, Rule::MaskAir,
-               "it is " + Db(Point.Level - *reference) + " above the other ear's " +
-                   (bone ? "bone" : "air") + " threshold, the interaural attenuation is " +
-                   Db(attenuation),
-               Out);
-    }
+    Needed(Context, Point, Rule::MaskAir,
+           "it is " + Db(Point.Level - *(bone ? bone : air)) + " above the other ear's " +
+               (bone ? "bone" : "air") + " threshold, the interaural attenuation is " +
+               Db(Context.Settings.Attenuation(Point.Transducer)),
+           Out);
 }
 
 void Bone(const RuleContext& Context, const AudiogramPoint& Point, std::vector<Judgement>& Out) {
     const auto air =
-        ProcedureLog::Threshold(Context.Audiogram, Point.Ear, Conduction::Air, Point.Frequency);
-    if (air && *air - Point.Level > Context.Settings.AirBoneGap) {
-        Needed(Context, Point, Rule::MaskBone,
-               "its air-bone gap of " + Db(*air - Point.Level) + " exceeds " +
-                   Db(Context.Settings.AirBoneGap),
-               Out);
+        ProcedureLog::Written(Context.Audiogram, Point.Ear, Conduction::Air, Point.Frequency);
+    if (!RuleBook::BoneNeedsMasking(air, Point.Level, Context.Settings)) {
+        return;
     }
+    Needed(Context, Point, Rule::MaskBone,
+           "its air-bone gap of " + Db(*air - Point.Level) + " exceeds " +
+               Db(Context.Settings.AirBoneGap),
+           Out);
 }
 
 std::vector<const Signal*> Masked(const Run& Searched, std::size_t Before) {
@@ -75,21 +132,25 @@ std::vector<const Signal*> Masked(const Run& Searched, std::size_t Before) {
 void Initial(const RuleContext& Context, const Run& Searched, const Signal& First,
              std::vector<Judgement>& Out) {
     const CoachSettings& settings = Context.Settings;
-    const auto air = ProcedureLog::Threshold(Context.Audiogram, Other(Searched.Ear),
-                                             Conduction::Air, Searched.Frequency);
+    const auto air = Measured(Context, Other(Searched.Ear), Conduction::Air, Searched.Frequency);
     if (!air) {
         return;
     }
-    const int lowest = *air + settings.InitialNoiseAbove;
+    const RuleBook::NoiseRange range = RuleBook::InitialNoise(
+        *air, Searched.Transducer, First.Masker(), Searched.Frequency, settings);
     const int noise = *First.Noise();
-    Judgement judged{Rule::InitialMasking,
-                     noise >= lowest && noise <= lowest + settings.InitialNoiseTolerance,
-                     {First.Entry},
-                     {}};
+    Judgement judged{
+        Rule::InitialMasking, noise >= range.Lowest && noise <= range.Highest, {First.Entry}, {}};
     if (!judged.Kept) {
         judged.Gist = "Start the noise at the other ear's air threshold plus " +
-                      Db(settings.InitialNoiseAbove) + ".";
-        judged.Advice = judged.Gist.substr(0, judged.Gist.size() - 1) + ": " + Db(lowest) +
+                      Db(settings.InitialNoiseAbove) +
+                      ", and the occlusion effect for bone at the low frequencies.";
+        judged.Advice = "Start the noise at the other ear's air threshold plus " +
+                        Db(settings.InitialNoiseAbove) + ": " + Db(range.Lowest) +
+                        (range.Occlusion > 0
+                             ? " (" + Db(range.Lowest + range.Occlusion) + " with the " +
+                                   Db(range.Occlusion) + " occlusion effect)"
+                             : std::string()) +
                         ", not " + Db(noise) + ".";
     }
     Out.push_back(std::move(judged));
@@ -125,53 +186,64 @@ void Steps(const RuleContext& Context, const std::vector<const Signal*>& Masking
     Out.push_back(std::move(judged));
 }
 
+// Noise that crosses to the ear under test at its bone threshold masks it; where the first noise
+// already does, the trainee is in a masking dilemma, which is a note and no fault.
 void OverMasking(const RuleContext& Context, const Run& Searched,
                  const std::vector<const Signal*>& Masking, std::vector<Judgement>& Out) {
-    const auto bone = ProcedureLog::Threshold(Context.Audiogram, Searched.Ear, Conduction::Bone,
-                                              Searched.Frequency);
+    const CoachSettings& settings = Context.Settings;
+    const auto bone = Measured(Context, Searched.Ear, Conduction::Bone, Searched.Frequency);
     if (!bone) {
         return;
     }
     Judgement judged{Rule::OverMasking, true, {}, {}};
     for (const Signal* signal : Masking) {
-        const auto transducer =
-            static_cast<Expected::Transducer>(signal->Presented->Console.Channel2.Transducer);
-        const int crossing = *signal->Noise() - Context.Settings.Attenuation(transducer);
-        if (crossing >= *bone) {
-            judged.Kept = false;
-            judged.Entries.push_back(signal->Entry);
-            judged.Advice = "Noise at " + Db(*signal->Noise()) + " crosses to the test ear at " +
-                            Db(crossing) + ", at or above its bone threshold of " + Db(*bone) +
-                            ": it masks the ear under test.";
-            judged.Gist = "Keep the noise below the level at which it crosses to the ear under "
-                          "test and masks it.";
+        if (!RuleBook::OverMasks(*signal->Noise(), signal->Masker(), *bone, settings)) {
+            continue;
         }
+        judged.Entries.push_back(signal->Entry);
+        if (const auto dilemma = DilemmaAt(Context, Searched.Ear, Searched.Transducer,
+                                           signal->Masker(), Searched.Frequency)) {
+            judged.Note = DilemmaNote(AdviceText::Place(Searched.Ear, Searched.Kind(),
+                                                        Searched.Frequency),
+                                      *dilemma, signal->Masker(), settings);
+            continue;
+        }
+        judged.Kept = false;
+        const int crossing = RuleBook::CrossedNoise(*signal->Noise(), signal->Masker(), settings);
+        judged.Advice = "Noise at " + Db(*signal->Noise()) + " crosses to the test ear at " +
+                        Db(crossing) + ", at or above its bone threshold of " + Db(*bone) +
+                        ": it masks the ear under test.";
+        judged.Gist = "Keep the noise below the level at which it crosses to the ear under "
+                      "test and masks it.";
     }
-    if (judged.Kept) {
+    if (!judged.Kept) {
+        judged.Note.clear();
+    } else if (judged.Entries.empty()) {
         judged.Entries.push_back(Masking.back()->Entry);
     }
     Out.push_back(std::move(judged));
 }
 
-// The masked threshold stays at the stored level while the noise rises by the plateau's width.
+// The plateau: from where the stored level is first answered, the masked threshold stays within
+// the plateau's rise of it while the noise rises by the plateau's width.
 void Plateau(const RuleContext& Context, const AudiogramPoint& Point, std::vector<Judgement>& Out) {
+    const CoachSettings& settings = Context.Settings;
     const std::size_t stored = Context.StoredAt(Point);
     const Run* search = ProcedureLog::SearchOf(Context.Runs, Point, stored);
-    std::map<int, bool> answeredAtLevel; // by noise level: every presentation at the level answered
+    std::map<int, bool> answeredOnPlateau; // by noise level
     std::vector<std::size_t> entries;
     if (search != nullptr) {
         for (const Signal* signal : Masked(*search, stored)) {
-            if (signal->Level() != Point.Level) {
+            if (signal->Level() < Point.Level || signal->Level() > Point.Level + settings.PlateauRise) {
                 continue;
             }
-            const auto [at, added] = answeredAtLevel.emplace(*signal->Noise(), signal->Responded());
-            at->second = at->second && signal->Responded();
+            answeredOnPlateau[*signal->Noise()] |= signal->Responded();
             entries.push_back(signal->Entry);
         }
     }
     int widest = -1;
     std::optional<int> from;
-    for (const auto& [noise, answered] : answeredAtLevel) {
+    for (const auto& [noise, answered] : answeredOnPlateau) {
         if (!answered) {
             from.reset();
             continue;
@@ -182,16 +254,14 @@ void Plateau(const RuleContext& Context, const AudiogramPoint& Point, std::vecto
     if (stored < Context.Log.size()) {
         entries.push_back(stored);
     }
-    const int width = Context.Settings.PlateauWidth;
+    const int width = settings.PlateauWidth;
     Judgement judged{Rule::Plateau, widest >= width, std::move(entries), {}};
     if (!judged.Kept) {
-        judged.Advice =
-            "Store " +
-            AdviceText::Place(Point.Ear, ConductionOf(Point.Transducer), Point.Frequency) +
-            " masked only once " + Db(Point.Level) + " is answered over " + Db(width) +
-            " of rising noise.";
-        judged.Gist = "Store a masked threshold only once it is answered over " + Db(width) +
-                      " of rising noise.";
+        judged.Advice = "Store " + WordsFor(Point) + " masked only once " + Db(Point.Level) +
+                        " holds, within " + Db(settings.PlateauRise) + ", over " + Db(width) +
+                        " of rising noise.";
+        judged.Gist = "Store a masked threshold only once it holds, within " +
+                      Db(settings.PlateauRise) + ", over " + Db(width) + " of rising noise.";
     }
     Out.push_back(std::move(judged));
 }

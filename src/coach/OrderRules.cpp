@@ -1,6 +1,7 @@
 #include "coach/RuleContext.h"
 
 #include "audiogram/AudiogramNames.h"
+#include "rulebook/RuleBook.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -26,17 +27,29 @@ bool IsHalfOctave(const CoachSettings& Settings, std::int16_t Frequency) {
         [&](const CoachSettings::HalfOctave& H) { return H.Frequency == Frequency; });
 }
 
-// One ear's air conduction searches walked in the textbook order: up from 1000 Hz, then down
-// from the retest at 1000 Hz.
+// One ear's air conduction searches walked in the textbook order: up from 1000 Hz, then down,
+// in the first ear tested from the retest at 1000 Hz. A frequency searched again (with inserts,
+// say) keeps no place in the order.
 struct EarWalk {
     std::vector<const Run*> Runs;
     std::optional<Judgement> OutOfOrder;
     const Run* Retest = nullptr;          // the first 1000-Hz search on the way down
-    const Run* LowBeforeRetest = nullptr; // a low frequency searched before any retest
+    const Run* LowBeforeRetest = nullptr; // in the first ear, a low frequency before the retest
     bool Descending = false;              // the ear has gone on to the downward frequencies
+    std::optional<std::int16_t> LowestDown; // the lowest frequency reached on the way down
 };
 
-EarWalk Walk(const RuleContext& Context, std::int16_t Ear) {
+// The ear whose air conduction was searched first.
+std::optional<std::int16_t> FirstEar(const RuleContext& Context) {
+    for (const Run& run : Context.Runs) {
+        if (run.Kind() == Conduction::Air) {
+            return run.Ear;
+        }
+    }
+    return std::nullopt;
+}
+
+EarWalk Walk(const RuleContext& Context, std::int16_t Ear, bool RetestDue) {
     const CoachSettings& settings = Context.Settings;
     EarWalk walk;
     for (const Run& run : Context.Runs) {
@@ -55,16 +68,22 @@ EarWalk Walk(const RuleContext& Context, std::int16_t Ear) {
                 Judgement{Rule::TestOrder, false, {At.FirstEntry()}, std::move(Advice), order};
         }
     };
+    std::vector<std::int16_t> searched;
     for (const Run* run : walk.Runs) {
         const auto up = IndexIn(settings.UpwardOrder, run->Frequency);
         const auto down = IndexIn(settings.DownwardOrder, run->Frequency);
+        const bool again =
+            std::find(searched.begin(), searched.end(), run->Frequency) != searched.end();
+        searched.push_back(run->Frequency);
+        const bool retestDue = RetestDue && walk.Retest == nullptr &&
+                               run->Frequency == settings.DownwardOrder.front();
         if (previous == nullptr) {
             if (up != 0) {
                 outOfOrder(*run, "Begin each ear at " + Hz(settings.UpwardOrder.front()) +
                                      ", not at " + Hz(run->Frequency) + ".");
             }
             upward = up.value_or(0);
-        } else if (run->Frequency == previous->Frequency) {
+        } else if (run->Frequency == previous->Frequency || (again && !retestDue)) {
             // The same search again with another transducer keeps its place.
         } else if (!walk.Descending && IsHalfOctave(settings, run->Frequency)) {
             // Tested once its neighbours show the need, wherever that falls on the way up.
@@ -75,7 +94,7 @@ EarWalk Walk(const RuleContext& Context, std::int16_t Ear) {
             downward = *down;
             if (*down == 0) {
                 walk.Retest = run;
-            } else {
+            } else if (RetestDue) {
                 walk.LowBeforeRetest = run;
             }
         } else if (walk.Descending && down && *down >= downward) {
@@ -87,6 +106,9 @@ EarWalk Walk(const RuleContext& Context, std::int16_t Ear) {
             outOfOrder(*run, "Test " + Hz(run->Frequency) + " in its turn: up from " +
                                  Hz(settings.UpwardOrder.front()) + ", then " +
                                  Hz(settings.DownwardOrder.front()) + " again and down.");
+        }
+        if (walk.Descending) {
+            walk.LowestDown = std::min(walk.LowestDown.value_or(run->Frequency), run->Frequency);
         }
         previous = run;
     }
@@ -101,7 +123,35 @@ void TestOrder(const EarWalk& Walked, std::vector<Judgement>& Out) {
     }
 }
 
-// The thresholds stored for the first 1000-Hz search and for its retest.
+// The thresholds stored for the first 1000-Hz search and for its retest, when both were.
+std::optional<RetestStores> StoresOf(const RuleContext& Context, std::int16_t Ear,
+                                     const EarWalk& Walked) {
+    if (Walked.Retest == nullptr) {
+        return std::nullopt;
+    }
+    const std::int16_t frequency = Context.Settings.DownwardOrder.front();
+    const std::size_t retestStart = Walked.Retest->FirstEntry();
+    std::optional<RetestStores> stores;
+    std::optional<std::size_t> first;
+    std::int16_t firstLevel = 0;
+    for (std::size_t i = 0; i < Context.Log.size(); ++i) {
+        const auto* change = std::get_if<LogEntries::AudiogramChange>(&Context.Log[i].What);
+        if (change == nullptr || change->Action != LogEntries::AudiogramAction::Store ||
+            !change->Point || change->Point->Ear != Ear ||
+            ConductionOf(change->Point->Transducer) != Conduction::Air ||
+            change->Point->Frequency != frequency) {
+            continue;
+        }
+        if (i < retestStart) {
+            first = i;
+            firstLevel = change->Point->Level;
+        } else if (first && !stores) {
+            stores = RetestStores{*first, i, firstLevel, change->Point->Level};
+        }
+    }
+    return stores;
+}
+
 void Retest(const RuleContext& Context, std::int16_t Ear, const EarWalk& Walked,
             std::vector<Judgement>& Out) {
     const CoachSettings& settings = Context.Settings;
@@ -117,28 +167,14 @@ void Retest(const RuleContext& Context, std::int16_t Ear, const EarWalk& Walked,
     if (Walked.Retest == nullptr) {
         return;
     }
-    const std::size_t retestStart = Walked.Retest->FirstEntry();
-    std::optional<std::size_t> first;
-    std::optional<std::size_t> again;
-    std::int16_t firstLevel = 0;
-    std::int16_t againLevel = 0;
-    for (std::size_t i = 0; i < Context.Log.size(); ++i) {
-        const auto* change = std::get_if<LogEntries::AudiogramChange>(&Context.Log[i].What);
-        if (change == nullptr || change->Action != LogEntries::AudiogramAction::Store ||
-            !change->Point || change->Point->Ear != Ear ||
-            ConductionOf(change->Point->Transducer) != Conduction::Air ||
-            change->Point->Frequency != frequency) {
-            continue;
-        }
-        (i < retestStart ? first : again) = i;
-        (i < retestStart ? firstLevel : againLevel) = change->Point->Level;
-    }
-    if (!first || !again) {
-        Out.push_back({Rule::Retest, true, {retestStart}, {}});
+    const auto stores = StoresOf(Context, Ear, Walked);
+    if (!stores) {
+        Out.push_back({Rule::Retest, true, {Walked.Retest->FirstEntry()}, {}});
         return;
     }
-    const int difference = std::abs(againLevel - firstLevel);
-    Judgement judged{Rule::Retest, difference <= settings.RetestWithin, {*first, *again}, {}};
+    const int difference = std::abs(stores->AgainLevel - stores->FirstLevel);
+    Judgement judged{
+        Rule::Retest, difference <= settings.RetestWithin, {stores->First, stores->Again}, {}};
     if (!judged.Kept) {
         judged.Advice = "The retest at " + Hz(frequency) + " differs from the first threshold by " +
                         AdviceText::Db(difference) + ": instruct the patient again and retest.";
@@ -156,13 +192,17 @@ void HalfOctaves(const RuleContext& Context, std::int16_t Ear, const EarWalk& Wa
             ProcedureLog::Threshold(Context.Audiogram, Ear, Conduction::Air, half.Below);
         const auto above =
             ProcedureLog::Threshold(Context.Audiogram, Ear, Conduction::Air, half.Above);
-        if (!below || !above || std::abs(*above - *below) < settings.HalfOctaveGap) {
+        if (!RuleBook::HalfOctaveNeeded(below, above, settings)) {
             continue;
         }
         const bool tested =
             Context.Audiogram.Find({Ear, Conduction::Air, half.Frequency}) != nullptr;
-        if (!tested && !Walked.Descending) {
-            continue; // there is still time
+        // There is still time on the way up, and on the way down until the ear goes below it.
+        const bool passed = half.Above > settings.DownwardOrder.front()
+                                ? Walked.Descending
+                                : Walked.LowestDown && *Walked.LowestDown < half.Below;
+        if (!tested && !passed) {
+            continue;
         }
         std::vector<std::size_t> entries;
         for (const std::int16_t frequency : {half.Below, half.Above, half.Frequency}) {
@@ -213,12 +253,23 @@ void BetterEarFirst(const RuleContext& Context, std::vector<Judgement>& Out) {
 
 void Order(const RuleContext& Context, std::vector<Judgement>& Out) {
     BetterEarFirst(Context, Out);
+    const auto first = FirstEar(Context);
     for (const std::int16_t ear : {std::int16_t{0}, std::int16_t{1}}) {
-        const EarWalk walked = Walk(Context, ear);
+        const EarWalk walked = Walk(Context, ear, ear == first);
         TestOrder(walked, Out);
-        Retest(Context, ear, walked, Out);
+        if (ear == first) {
+            Retest(Context, ear, walked, Out);
+        }
         HalfOctaves(Context, ear, walked, Out);
     }
+}
+
+std::optional<RetestStores> FirstEarRetest(const RuleContext& Context) {
+    const auto first = FirstEar(Context);
+    if (!first) {
+        return std::nullopt;
+    }
+    return StoresOf(Context, *first, Walk(Context, *first, true));
 }
 
 } // namespace Rules

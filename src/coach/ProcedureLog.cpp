@@ -1,5 +1,7 @@
 #include "coach/ProcedureLog.h"
 
+#include "rulebook/RuleBook.h"
+
 namespace ProcedureLog {
 
 using LogEntries::Presented;
@@ -79,6 +81,15 @@ std::optional<std::int16_t> Threshold(const TraineeAudiogram& Audiogram, std::in
         return std::nullopt;
     }
     return point->Level;
+}
+
+std::optional<std::int16_t> Written(const TraineeAudiogram& Audiogram, std::int16_t Ear,
+                                    Conduction Kind, std::int16_t Frequency) {
+    const AudiogramPoint* point = Audiogram.Find({Ear, Kind, Frequency});
+    if (point == nullptr) {
+        return std::nullopt;
+    }
+    return point->Responded ? point->Level : RuleBook::Written(std::nullopt, point->Transducer);
 }
 
 } // namespace ProcedureLog

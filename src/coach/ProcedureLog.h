@@ -22,6 +22,10 @@ struct Signal {
     bool Responded() const { return Presented->Decision.Responded; }
     // The level of channel 2's noise on the other ear, when it sounded.
     std::optional<std::int16_t> Noise() const;
+    // Channel 2's transducer: the masker's, when the noise sounds.
+    Expected::Transducer Masker() const {
+        return static_cast<Expected::Transducer>(Presented->Console.Channel2.Transducer);
+    }
 };
 
 // Channel 1 presentations of one ear, transducer and frequency in a row: one search.
@@ -49,6 +53,11 @@ std::optional<std::size_t> StoreEntry(const std::vector<LogEntry>& Log,
                                       const AudiogramPoint& Point);
 // The search that found Point: the last run of its ear, transducer and frequency before Before.
 const Run* SearchOf(const std::vector<Run>& All, const AudiogramPoint& Point, std::size_t Before);
+
+// The threshold of a place as a clinician writes it, if the audiogram holds one: its level, or
+// for a no response a step above the audiometer's maximum.
+std::optional<std::int16_t> Written(const TraineeAudiogram& Audiogram, std::int16_t Ear,
+                                    Conduction Kind, std::int16_t Frequency);
 
 // The answered level of a place, if the audiogram holds one.
 std::optional<std::int16_t> Threshold(const TraineeAudiogram& Audiogram, std::int16_t Ear,

@@ -29,6 +29,10 @@ ProcedureReport Make(const std::vector<LogEntry>& Log, const TraineeAudiogram& A
         report.Rules.push_back({rule, 0, 0, {}});
     }
     for (Judgement& judged : ProcedureCoach::Judge(Log, Audiogram, Settings)) {
+        if (judged.IsNote()) {
+            report.Notes.push_back(std::move(judged));
+            continue;
+        }
         RuleTally& tally =
             *std::find_if(report.Rules.begin(), report.Rules.end(),
                           [&](const RuleTally& Tally) { return Tally.Checked == judged.Checked; });

@@ -24,11 +24,13 @@ struct RuleTally {
 struct ProcedureReport {
     std::vector<RuleTally> Rules; // every rule, in the order of AllRules()
     // Percentages, 0 to 100. Accuracy: each required or stored point counts 1 when correct, a
-    // half when close, nothing otherwise; empty without a check. Procedure: the mean over the
+    // half when close, nothing otherwise, and a point in a masking dilemma not at all; empty
+    // without a check. Procedure: the mean over the
     // rules that applied of the share of their occasions kept; empty when none applied.
     std::optional<int> Accuracy;
     std::optional<int> Procedure;
     std::vector<StengerRecord> StengerTests;
+    std::vector<Judgement> Notes; // in log order; no mark counts them
 };
 
 // The findings of one rule that give the same advice, gathered: a fault made four hundred times

@@ -4,6 +4,7 @@
 #include "coach/Judgement.h"
 #include "coach/ProcedureLog.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,15 @@ struct RuleContext {
 
 // The rules by family; each appends its judgements.
 namespace Rules {
+
+// Where the first ear tested had its 1000-Hz threshold stored, and its retest on the way down.
+struct RetestStores {
+    std::size_t First = 0;
+    std::size_t Again = 0;
+    std::int16_t FirstLevel = 0;
+    std::int16_t AgainLevel = 0;
+};
+std::optional<RetestStores> FirstEarRetest(const RuleContext& Context);
 
 void Search(const RuleContext& Context, std::vector<Judgement>& Out);
 void Order(const RuleContext& Context, std::vector<Judgement>& Out);

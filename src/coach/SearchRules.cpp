@@ -125,6 +125,35 @@ void Criterion(const RuleContext& Context, const AudiogramPoint& Point,
     Out.push_back(std::move(judged));
 }
 
+// A no response belongs at the audiometer's maximum, presented there without an answer.
+void NoResponse(const RuleContext& Context, const AudiogramPoint& Point,
+                std::vector<Judgement>& Out) {
+    const std::size_t stored = Context.StoredAt(Point);
+    const std::int16_t maximum = Expected::MaximumLevel(Point.Transducer);
+    Judgement judged{Rule::ThresholdCriterion, false, {}, {}};
+    if (const Run* search = ProcedureLog::SearchOf(Context.Runs, Point, stored)) {
+        for (const Signal& signal : search->Signals) {
+            if (signal.Entry < stored && signal.Level() == Point.Level && !signal.Responded()) {
+                judged.Kept = Point.Level == maximum;
+                judged.Entries.push_back(signal.Entry);
+            }
+        }
+    }
+    if (stored < Context.Log.size()) {
+        judged.Entries.push_back(stored);
+    }
+    if (!judged.Kept) {
+        judged.Advice = "Store no response at " +
+                        AdviceText::Place(Point.Ear, ConductionOf(Point.Transducer),
+                                          Point.Frequency) +
+                        " only at the audiometer's maximum, " + Db(maximum) +
+                        ", once it goes unanswered there.";
+        judged.Gist = "Store a no response only at the audiometer's maximum, once it goes "
+                      "unanswered there.";
+    }
+    Out.push_back(std::move(judged));
+}
+
 void Lengths(const RuleContext& Context, const std::vector<Signal>& Signals,
              std::vector<Judgement>& Out) {
     const CoachSettings& settings = Context.Settings;
@@ -190,7 +219,9 @@ void Search(const RuleContext& Context, std::vector<Judgement>& Out) {
         Steps(Context, run, Out);
     }
     for (const AudiogramPoint& point : Context.Audiogram.Points()) {
-        if (point.Responded && !point.Masking) {
+        if (!point.Responded) {
+            NoResponse(Context, point, Out);
+        } else if (!point.Masking) {
             Criterion(Context, point, Out);
         }
     }

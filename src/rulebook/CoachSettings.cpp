@@ -22,3 +22,15 @@ std::int16_t CoachSettings::OcclusionOf(Expected::Transducer Masker, std::int16_
     }
     return Masker == Expected::Transducer::Insert ? found->Insert : found->Earphone;
 }
+
+std::int16_t CoachSettings::ShadowOf(Expected::Transducer Transducer) const {
+    switch (Transducer) {
+    case Expected::Transducer::Earphone:
+        return ShadowEarphone;
+    case Expected::Transducer::Insert:
+        return ShadowInsert;
+    case Expected::Transducer::Bone:
+        break;
+    }
+    return ShadowBone;
+}

@@ -73,9 +73,18 @@ struct CoachSettings {
     // where the ears' air thresholds differ by StengerDifference.
     std::int16_t StengerDifference = 20;
     std::int16_t StengerRetestDifference = 10;
+    // A shadow curve is absent where an ear gives no answer, unmasked, to a tone that reaches the
+    // other ear's bone threshold across the head by the head's average attenuation (Chaiklin
+    // 1967; Killion et al. 1985; Sklare & Denenberg 1987: about 60 dB under earphones, 80 dB with
+    // inserts; 10 dB at most by bone).
+    std::int16_t ShadowEarphone = 60;
+    std::int16_t ShadowInsert = 80;
+    std::int16_t ShadowBone = 10;
 
     // Interaural attenuation of a transducer; a bone vibrator reaches both cochleas alike.
     std::int16_t Attenuation(Expected::Transducer Transducer) const;
     // The occlusion effect that noise through Masker adds to bone masking at Frequency.
     std::int16_t OcclusionOf(Expected::Transducer Masker, std::int16_t Frequency) const;
+    // The head's average attenuation of a transducer, for the shadow curve.
+    std::int16_t ShadowOf(Expected::Transducer Transducer) const;
 };

@@ -1,7 +1,13 @@
-// When and how to mask, and what a threshold is.
+// When and how to mask, the signs of a non-organic loss, and what a threshold is.
 #include "rulebook/RuleBook.h"
 
+#include <cstdlib>
+
 namespace RuleBook {
+
+std::int16_t Written(std::optional<std::int16_t> Threshold, Transducer Kind) {
+    return Threshold.value_or(static_cast<std::int16_t>(Expected::MaximumLevel(Kind) + 5));
+}
 
 bool AirNeedsMasking(std::int16_t UnmaskedAir, std::optional<std::int16_t> OtherBone,
                      std::optional<std::int16_t> OtherAir, Transducer Test,
@@ -41,6 +47,15 @@ bool Dilemma(std::int16_t OtherAir, std::int16_t TestBone, Transducer Test, Tran
 
 bool OnPlateau(std::int16_t Masked, std::int16_t EarThreshold, const CoachSettings& Settings) {
     return Masked <= EarThreshold + Settings.PlateauRise;
+}
+
+bool AbsentShadow(std::int16_t Level, Transducer Test, std::int16_t OtherBone,
+                  const CoachSettings& Settings) {
+    return Level - Settings.ShadowOf(Test) >= OtherBone;
+}
+
+bool RetestDisagrees(std::int16_t First, std::int16_t Again, const CoachSettings& Settings) {
+    return std::abs(Again - First) > Settings.StengerRetestDifference;
 }
 
 bool MeetsCriterion(int Answers, int Ascending, const CoachSettings& Settings) {

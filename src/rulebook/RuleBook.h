@@ -17,6 +17,10 @@ namespace RuleBook {
 
 using Transducer = Expected::Transducer;
 
+// A threshold as a clinician writes it: an ear that answers nothing up to the audiometer's
+// maximum counts as one a step above it.
+std::int16_t Written(std::optional<std::int16_t> Threshold, Transducer Kind);
+
 // When to mask.
 // Air: the test ear's unmasked air level less the other ear's bone threshold (its air threshold
 // where its bone threshold is not known) reaches the interaural attenuation of the transducer.
@@ -49,6 +53,14 @@ bool Dilemma(std::int16_t OtherAir, std::int16_t TestBone, Transducer Test, Tran
              std::int16_t Frequency, const CoachSettings& Settings);
 // A masked threshold on the plateau: within PlateauRise of the ear's threshold.
 bool OnPlateau(std::int16_t Masked, std::int16_t EarThreshold, const CoachSettings& Settings);
+
+// Signs of a non-organic loss, for which a clinician runs a Stenger test.
+// An absent shadow curve: no answer, unmasked, to a tone through Test at Level that reaches the
+// other ear's bone threshold across the head.
+bool AbsentShadow(std::int16_t Level, Transducer Test, std::int16_t OtherBone,
+                  const CoachSettings& Settings);
+// A 1000-Hz retest that differs from the first threshold by more than the settings allow.
+bool RetestDisagrees(std::int16_t First, std::int16_t Again, const CoachSettings& Settings);
 
 // What a threshold is: at least MinimumAnswers answers, on at least half of the ascending
 // presentations at the level.

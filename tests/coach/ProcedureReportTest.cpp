@@ -15,7 +15,8 @@ const RuleTally& Tally(const ProcedureReport& Report, Rule Checked) {
 }
 
 // Two searches at 1000 Hz, the second's last tone too short and its ears 20 dB apart without a
-// Stenger test.
+// Stenger test: with no sign of a non-organic loss, the report suggests one in a note that no mark
+// counts.
 TEST(ProcedureReport, CountsEachRuleKeptAndBrokenWithTheEntries) {
     Logbook book;
     book.Tone(0, 1000).Measure(15).Tone(1, 1000).Search(35).Present(35, true, 300).Store();
@@ -26,9 +27,10 @@ TEST(ProcedureReport, CountsEachRuleKeptAndBrokenWithTheEntries) {
     EXPECT_EQ(length.Broken, 1);
     ASSERT_EQ(length.Findings.size(), 1u);
     EXPECT_EQ(length.Findings[0].Entries, (std::vector<std::size_t>{17}));
-    const RuleTally& stenger = Tally(report, Rule::Stenger);
-    EXPECT_EQ(stenger.Kept, 0);
-    EXPECT_EQ(stenger.Broken, 1);
+    EXPECT_FALSE(Tally(report, Rule::Stenger).Applied());
+    ASSERT_EQ(report.Notes.size(), 1u);
+    EXPECT_EQ(report.Notes[0].Checked, Rule::Stenger);
+    EXPECT_EQ(report.Notes[0].Entries, (std::vector<std::size_t>{8, 18}));
     EXPECT_FALSE(Tally(report, Rule::OverMasking).Applied());
     EXPECT_EQ(report.Accuracy, std::nullopt) << "no check made";
     // Each rule that applied counts alike, however often.

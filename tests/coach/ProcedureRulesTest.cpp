@@ -43,6 +43,13 @@ void LeftConductiveLoss(Logbook& Book) {
     Book.Tone(Left, 1000, Transducer::Bone).Search(15);
 }
 
+// Unmasked bone of the right ear goes unanswered up to 40 dB though the left cochlea answers at
+// 15: a bone vibrator reaches both cochleas, so the left should have heard it.
+void AbsentBoneShadow(Logbook& Book) {
+    Book.Tone(Left, 1000, Transducer::Bone).Measure(15);
+    Book.Tone(Right, 1000, Transducer::Bone).Measure(45);
+}
+
 const RuleCase Cases[] = {
     {"StepsKept", [](Logbook& B) { B.Tone(Left, 1000).Measure(20); }, Rule::ThresholdSteps, {}},
     {"StepsDownByFive",
@@ -76,6 +83,14 @@ const RuleCase Cases[] = {
      {Rule::ThresholdSteps, Rule::ThresholdSteps, Rule::ThresholdCriterion}},
     {"CriterionWithoutSearch",
      [](Logbook& B) { B.Tone(Left, 1000).Store(); },
+     Rule::ThresholdCriterion,
+     {Rule::ThresholdCriterion}},
+    {"NoResponseAtTheMaximumKept",
+     [](Logbook& B) { B.Tone(Left, 1000).Present(110, false).Present(120, false).Store(false); },
+     Rule::ThresholdCriterion,
+     {}},
+    {"NoResponseBelowTheMaximum",
+     [](Logbook& B) { B.Tone(Left, 1000).Present(100, false).Present(110, false).Store(false); },
      Rule::ThresholdCriterion,
      {Rule::ThresholdCriterion}},
     {"LengthKept",
@@ -196,10 +211,18 @@ const RuleCase Cases[] = {
      },
      Rule::InitialMasking,
      {}},
-    {"InitialNoiseTooHigh",
+    {"InitialNoiseWithTheOcclusionEffectKept",
      [](Logbook& B) {
          LeftConductiveLoss(B);
-         B.Plateau(20, {40, 45, 50, 55});
+         B.Plateau(20, {35, 40, 45, 50});
+     },
+     Rule::InitialMasking,
+     {}},
+    {"InitialNoiseTooHigh",
+     [](Logbook& B) {
+         DeepRightEar(B);
+         B.Present(60, false).Present(65, false).Present(70, true);
+         B.Plateau(70, {40, 45, 50, 55});
      },
      Rule::InitialMasking,
      {Rule::InitialMasking}},
@@ -239,11 +262,19 @@ const RuleCase Cases[] = {
      },
      Rule::Plateau,
      {}},
-    {"PlateauBrokenByAMiss",
+    {"PlateauRisingWithinFive",
      [](Logbook& B) {
          LeftConductiveLoss(B);
          B.Noise(25).Present(20, true).Noise(30).Present(20, false).Present(25, true);
          B.Plateau(20, {35, 40});
+     },
+     Rule::Plateau,
+     {}},
+    {"PlateauBrokenByTenDecibels",
+     [](Logbook& B) {
+         LeftConductiveLoss(B);
+         B.Noise(25).Present(20, true).Noise(30).Present(20, false).Present(25, false);
+         B.Present(30, true).Plateau(20, {35, 40});
      },
      Rule::Plateau,
      {Rule::Plateau}},
@@ -261,17 +292,20 @@ const RuleCase Cases[] = {
      },
      Rule::OverMasking,
      {Rule::OverMasking}},
-    {"StengerRun",
+    {"StengerRunOnAnAbsentShadow",
      [](Logbook& B) {
-         DeepRightEar(B);
-         B.Plateau(70, {25, 30, 35, 40});
+         AbsentBoneShadow(B);
+         B.Stenger();
      },
      Rule::Stenger,
      {}},
-    {"StengerNotRun",
-     [](Logbook& B) { B.Tone(Left, 1000).Measure(15).Tone(Right, 1000).Measure(35); },
+    {"StengerNotRunOnAnAbsentShadow", AbsentBoneShadow, Rule::Stenger, {Rule::Stenger}},
+    {"StengerNotRunOnARetestOffByFifteen",
+     [](Logbook& B) {
+         B.Tone(Left, 1000).Measure(15).Tone(Left, 2000).Measure(15).Tone(Left, 1000).Measure(30);
+     },
      Rule::Stenger,
-     {Rule::Stenger}},
+     {Rule::Retest, Rule::Stenger}},
 };
 
 class ProcedureRules : public ::testing::TestWithParam<RuleCase> {};

@@ -1,4 +1,4 @@
-#include "ConsoleTrainee.h"
+#include "support/TextbookTrainee.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ protected:
         return test.Result();
     }
 
-    ConsoleTrainee trainee;
+    TextbookTrainee trainee;
 };
 
 TEST_F(StengerAtTheConsole, ANonOrganicLossOnOneSideIsPositive) {
