@@ -53,8 +53,9 @@ struct MaskingPoint {
 struct MaskingFunction {
     Transducer NoiseTransducer;
     std::vector<MaskingPoint> Points; // noise from -10 to 120 dB in 5-dB steps
-    // Lowest noise level at which the masked threshold equals the ear threshold and is answered by
-    // the test ear (or, for an ear that answers nothing, at which nothing is answered).
+    // Lowest noise level at which the test ear answers the masked threshold, at the ear
+    // threshold or within CentralMaskingAllowance over it (or, for an ear that answers nothing,
+    // at which nothing is answered).
     std::optional<std::int16_t> MinimumMasking;
     // First noise level above the minimum masking at which the masked threshold rises more than
     // CentralMaskingAllowance above the ear threshold; empty when none does up to 120 dB.

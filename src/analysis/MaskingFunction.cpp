@@ -12,11 +12,16 @@ int Rank(std::optional<std::int16_t> Level) {
     return Level ? *Level : INT_MAX;
 }
 
-// The test ear's own threshold shows: the level is the ear threshold and the test ear answered it.
-// An answer at that level from the other ear is still undermasking.
+// The test ear's own threshold shows, as a clinician reads a plateau: the test ear answered, at
+// its threshold or within central masking's small rise over it. An answer from the other ear is
+// still undermasking.
 bool ShowsEarThreshold(const Threshold& Masked, std::optional<std::int16_t> EarThreshold,
                        std::int16_t Ear) {
-    return Masked.Level == EarThreshold && (!Masked.Level || Masked.SideHeard == Ear);
+    if (!Masked.Level || !EarThreshold) {
+        return Masked.Level == EarThreshold;
+    }
+    return Masked.SideHeard == Ear && *Masked.Level >= *EarThreshold &&
+           *Masked.Level <= *EarThreshold + CentralMaskingAllowance;
 }
 
 } // namespace

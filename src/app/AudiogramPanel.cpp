@@ -6,6 +6,7 @@
 #include "app/MaskingTable.h"
 #include "app/TraineeMarks.h"
 #include "audiogram/AudiogramNames.h"
+#include "audiogram/CheckWords.h"
 #include "audiogram/UnlockedPatients.h"
 #include "console/AudiometerMainForm.h"
 #include "console/EventBoundary.h"
@@ -21,14 +22,6 @@ namespace {
 
 QString Trimmed(const std::string& Name) {
     return QString::fromStdString(Name).trimmed();
-}
-
-QString Describe(const AudiogramPoint& Point) {
-    return QString("%1 %2 %3 Hz %4 dB")
-        .arg(Point.Ear == 1 ? "Right" : "Left",
-             QString::fromUtf8(AudiogramNames::Transducer(Point.Transducer).data()))
-        .arg(Point.Frequency)
-        .arg(Point.Level);
 }
 
 } // namespace
@@ -212,18 +205,13 @@ void AudiogramPanel::Changed() {
 
 QString AudiogramPanel::SelectedText() const {
     const AudiogramPoint& point = *m_Audiogram.Find(*m_Selected);
-    QString text = Describe(point);
+    QString text = QString::fromStdString(CheckWords::Describe(point));
     if (!m_Check) {
         return text;
     }
     for (const AudiogramCheck::PointMark& mark : m_Check->Points) {
         if (PlaceOf(mark.Point) == *m_Selected) {
-            text += ": " + CheckMarkStyle::Name(mark.Grade);
-            if (mark.Values && mark.Values->EarThreshold) {
-                text += QString(" (ear threshold %1 dB)").arg(*mark.Values->EarThreshold);
-            } else if (mark.Values) {
-                text += " (no ear threshold on the dial)";
-            }
+            text += ": " + QString::fromStdString(CheckWords::Explain(mark));
         }
     }
     return text;

@@ -1,5 +1,7 @@
 #include "app/CheckMarkStyle.h"
 
+#include "audiogram/CheckWords.h"
+
 #include <QPainter>
 
 namespace CheckMarkStyle {
@@ -10,24 +12,23 @@ using AudiogramCheck::Mark;
 
 struct Style {
     const char* Symbol;
-    const char* Name;
     QColor Colour;
 };
 
 Style StyleOf(Mark Grade) {
     switch (Grade) {
     case Mark::Correct:
-        return {"\u2713", "correct", QColor(0, 130, 40)};
+        return {"\u2713", QColor(0, 130, 40)};
     case Mark::Close:
-        return {"\u2248", "close", QColor(210, 120, 0)};
+        return {"\u2248", QColor(210, 120, 0)};
     case Mark::Wrong:
-        return {"\u2717", "wrong", QColor(40, 40, 40)};
+        return {"\u2717", QColor(40, 40, 40)};
     case Mark::MaskingNeeded:
-        return {"M", "masking needed", QColor(130, 40, 160)};
+        return {"M", QColor(130, 40, 160)};
     case Mark::Dilemma:
-        return {"D", "masking dilemma", QColor(0, 100, 150)};
+        return {"D", QColor(0, 100, 150)};
     }
-    return {"?", "", Qt::gray};
+    return {"?", Qt::gray};
 }
 
 } // namespace
@@ -37,7 +38,8 @@ QString Symbol(Mark Grade) {
 }
 
 QString Name(Mark Grade) {
-    return StyleOf(Grade).Name;
+    const std::string_view name = CheckWords::GradeName(Grade);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 QColor Colour(Mark Grade) {
@@ -59,22 +61,7 @@ void PaintBadge(QPainter& Painter, const QRectF& Badge, Mark Grade) {
 }
 
 QString Summary(const AudiogramCheck::Result& Check) {
-    QStringList lines;
-    for (const std::size_t ear : {std::size_t{1}, std::size_t{0}}) {
-        const AudiogramCheck::EarSummary& counts = Check.Ears[ear];
-        QString line = QString("%1: %2 correct, %3 close, %4 wrong, %5 masking needed, %6 missing")
-                           .arg(ear == 1 ? "Right" : "Left")
-                           .arg(counts.Correct)
-                           .arg(counts.Close)
-                           .arg(counts.Wrong)
-                           .arg(counts.MaskingNeeded)
-                           .arg(counts.Missing);
-        if (counts.Dilemma > 0) {
-            line += QString(", %1 in a masking dilemma").arg(counts.Dilemma);
-        }
-        lines << line;
-    }
-    return lines.join('\n');
+    return QString::fromStdString(CheckWords::Summary(Check));
 }
 
 } // namespace CheckMarkStyle

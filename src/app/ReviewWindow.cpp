@@ -8,6 +8,7 @@
 #include "app/ProcedureReportPage.h"
 #include "app/StaircasePlot.h"
 #include "app/TraineeMarks.h"
+#include "audiogram/CheckWords.h"
 #include "patient/Patient.h"
 
 #include <QCheckBox>
@@ -43,6 +44,7 @@ ReviewWindow::ReviewWindow(SessionRecord Session, const std::optional<Patient>& 
     : QWidget(Parent, Qt::Window), m_Session(std::move(Session)),
       m_Staircases(Staircases::FromLog(m_Session.Log, m_Session.Audiogram)),
       m_Chart(new AudiogramChart(this)), m_Overlay(new CheckOverlay(*m_Chart)),
+      m_CheckText(new QLabel(this)), m_Missing(Missing), m_ValuesShown(ShowValues),
       m_Choice(new QComboBox(this)), m_Plot(new StaircasePlot(this)),
       m_Log(new LogTable(LogTable::Audience::Review, this)),
       m_WholeLog(new QCheckBox("Whole log", this)) {
@@ -52,17 +54,13 @@ ReviewWindow::ReviewWindow(SessionRecord Session, const std::optional<Patient>& 
 
     auto* heading = new QLabel(Heading(m_Session), this);
     heading->setObjectName("ReviewHeading");
-    auto* summary = new QLabel(this);
-    summary->setObjectName("ReviewCheck");
-    summary->setWordWrap(true);
+    m_CheckText->setObjectName("ReviewCheck");
+    m_CheckText->setWordWrap(true);
+    m_CheckText->setTextInteractionFlags(Qt::TextSelectableByMouse);
     if (Tested) {
         m_Check = AudiogramCheck::Check(m_Session.Audiogram, *Tested, ShowValues);
-        summary->setText(
-            CheckMarkStyle::Summary(*m_Check) +
-            (ShowValues ? "" : "\nThe patient is protected: only the marks are shown."));
-    } else {
-        summary->setText(Missing);
     }
+    ShowCheck(std::nullopt);
     m_Chart->SetMarks(TraineeMarks(m_Session.Audiogram));
     m_Overlay->Show(m_Session.Audiogram, std::nullopt, m_Check);
 
@@ -86,7 +84,7 @@ ReviewWindow::ReviewWindow(SessionRecord Session, const std::optional<Patient>& 
 
     auto* left = new QVBoxLayout;
     left->addWidget(m_Chart, 1);
-    left->addWidget(summary);
+    left->addWidget(m_CheckText);
     left->addWidget(procedure, 0, Qt::AlignLeft);
     auto* right = new QVBoxLayout;
     right->addWidget(m_Choice);
@@ -151,8 +149,29 @@ void ReviewWindow::ShowLog() {
     m_Log->ShowOnly(m_Session.Log, entries);
 }
 
+void ReviewWindow::ShowCheck(const std::optional<PointPlace>& Selected) {
+    if (!m_Check) {
+        m_CheckText->setText(m_Missing);
+        return;
+    }
+    QString text;
+    for (const AudiogramCheck::PointMark& mark : m_Check->Points) {
+        if (Selected && PlaceOf(mark.Point) == *Selected) {
+            text = QString::fromStdString("Selected: " + CheckWords::Describe(mark.Point) + ": " +
+                                          CheckWords::Explain(mark)) +
+                   "\n";
+        }
+    }
+    text += CheckMarkStyle::Summary(*m_Check);
+    if (!m_ValuesShown) {
+        text += "\nThe patient is protected: only the marks are shown.";
+    }
+    m_CheckText->setText(text);
+}
+
 void ReviewWindow::SelectPlace(const PointPlace& Place) {
     m_Overlay->Show(m_Session.Audiogram, Place, m_Check);
+    ShowCheck(Place);
     const std::optional<Staircase> found = Staircases::ForPlace(m_Staircases, Place);
     if (!found) {
         m_Choice->setCurrentIndex(-1);

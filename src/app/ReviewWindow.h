@@ -45,6 +45,8 @@ public:
 private:
     void ShowStaircase(int Index);
     void ShowLog();
+    // The check's summary, after what it says of the point at Selected.
+    void ShowCheck(const std::optional<PointPlace>& Selected);
     void PlaceOver(QWidget* Parent);
 
     SessionRecord m_Session;
@@ -52,6 +54,9 @@ private:
     std::optional<AudiogramCheck::Result> m_Check;
     AudiogramChart* m_Chart;
     CheckOverlay* m_Overlay;
+    QLabel* m_CheckText;
+    QString m_Missing;
+    bool m_ValuesShown;
     QComboBox* m_Choice;
     StaircasePlot* m_Plot;
     LogTable* m_Log;

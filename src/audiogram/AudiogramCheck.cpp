@@ -2,6 +2,8 @@
 
 #include "analysis/Expected.h"
 
+#include <cmath>
+
 namespace AudiogramCheck {
 
 namespace {
@@ -124,6 +126,19 @@ Result Check(const TraineeAudiogram& Audiogram, const Patient& Tested, bool Show
         }
     }
     return result;
+}
+
+std::optional<int> Accuracy(const Result& Check) {
+    double earned = 0;
+    int counted = 0;
+    for (const EarSummary& ear : Check.Ears) {
+        earned += ear.Correct + 0.5 * ear.Close;
+        counted += ear.Correct + ear.Close + ear.Wrong + ear.MaskingNeeded + ear.Missing;
+    }
+    if (counted == 0) {
+        return std::nullopt;
+    }
+    return static_cast<int>(std::lround(100.0 * earned / counted));
 }
 
 } // namespace AudiogramCheck

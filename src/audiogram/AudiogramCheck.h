@@ -76,4 +76,9 @@ std::vector<PointPlace> RequiredPlaces(const Patient& Tested, const CoachSetting
 Result Check(const TraineeAudiogram& Audiogram, const Patient& Tested, bool ShowValues,
              const CoachSettings& Settings = {});
 
+// The accuracy mark, 0 to 100: each required or stored point counts 1 when correct, a half when
+// close, nothing otherwise, and a point in a masking dilemma not at all; empty when nothing
+// counts.
+std::optional<int> Accuracy(const Result& Check);
+
 } // namespace AudiogramCheck

@@ -7,19 +7,6 @@
 
 namespace ProcedureReports {
 
-std::optional<int> Accuracy(const AudiogramCheck::Result& Check) {
-    double earned = 0;
-    int counted = 0;
-    for (const AudiogramCheck::EarSummary& ear : Check.Ears) {
-        earned += ear.Correct + 0.5 * ear.Close;
-        counted += ear.Correct + ear.Close + ear.Wrong + ear.MaskingNeeded + ear.Missing;
-    }
-    if (counted == 0) {
-        return std::nullopt;
-    }
-    return static_cast<int>(std::lround(100.0 * earned / counted));
-}
-
 ProcedureReport Make(const std::vector<LogEntry>& Log, const TraineeAudiogram& Audiogram,
                      const std::optional<AudiogramCheck::Result>& Check,
                      const std::vector<StengerRecord>& StengerTests,
@@ -55,7 +42,7 @@ ProcedureReport Make(const std::vector<LogEntry>& Log, const TraineeAudiogram& A
         report.Procedure = static_cast<int>(std::lround(100.0 * shares / applied));
     }
     if (Check) {
-        report.Accuracy = Accuracy(*Check);
+        report.Accuracy = AudiogramCheck::Accuracy(*Check);
     }
     report.StengerTests = StengerTests;
     return report;

@@ -23,10 +23,9 @@ struct RuleTally {
 
 struct ProcedureReport {
     std::vector<RuleTally> Rules; // every rule, in the order of AllRules()
-    // Percentages, 0 to 100. Accuracy: each required or stored point counts 1 when correct, a
-    // half when close, nothing otherwise, and a point in a masking dilemma not at all; empty
-    // without a check. Procedure: the mean over the
-    // rules that applied of the share of their occasions kept; empty when none applied.
+    // Percentages, 0 to 100. Accuracy: the check's (AudiogramCheck::Accuracy); empty without a
+    // check. Procedure: the mean over the rules that applied of the share of their occasions
+    // kept; empty when none applied.
     std::optional<int> Accuracy;
     std::optional<int> Procedure;
     std::vector<StengerRecord> StengerTests;
@@ -61,9 +60,6 @@ ProcedureReport Make(const std::vector<LogEntry>& Log, const TraineeAudiogram& A
                      const std::optional<AudiogramCheck::Result>& Check,
                      const std::vector<StengerRecord>& StengerTests,
                      const CoachSettings& Settings = {});
-
-// The accuracy mark of a check alone.
-std::optional<int> Accuracy(const AudiogramCheck::Result& Check);
 
 // "#12 at 1:23": an entry's number from 1 and its time since the start, for reading it in the log.
 std::string EntryLabel(const std::vector<LogEntry>& Log, std::size_t Entry);

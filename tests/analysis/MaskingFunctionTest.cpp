@@ -38,6 +38,14 @@ Patient DeadRightEar() {
     return patient;
 }
 
+// The right cochlea 50 dB worse than the left: a 60 dB sensorineural loss.
+Patient RightSensorineuralLoss() {
+    Patient patient;
+    SetAll(patient, &Patient::SetLabsThreshSignal, 5);
+    SetAll(patient, &Patient::SetRabsThreshSignal, 55);
+    return patient;
+}
+
 struct MaskingCase {
     const char* Name;
     Patient (*Make)();
@@ -68,6 +76,15 @@ TEST(MaskingFunction, PlateausOfHandMadePatients) {
          55,
          105,
          50},
+        {"sensorineural loss, bone: central masking's 5 dB rise belongs to the plateau, which "
+         "runs on until the threshold rises further",
+         RightSensorineuralLoss,
+         Right,
+         Transducer::Bone,
+         {{-10, 20}, {45, 60}, {50, 60}, {55, 65}, {70, 65}, {75, 70}},
+         50,
+         75,
+         25},
         {"conductive loss, bone",
          RightConductiveLoss,
          Right,
@@ -135,8 +152,10 @@ TEST(MaskingFunction, InsertTestsAreMaskedThroughTheInsert) {
 }
 
 // At 50 dB of noise the masked threshold has the ear threshold's level, but the left ear still
-// answers it; from 55 dB the noise crossing the head raises the right ear's threshold too.
-TEST(MaskingFunction, NoPlateauInTheMaskingDilemma) {
+// answers it; from 55 dB the noise crossing the head raises the right ear's threshold too. The
+// right ear answers within central masking's rise of its threshold at 60 dB of noise alone: a
+// plateau of 5 dB, too narrow for the plateau method to find.
+TEST(MaskingFunction, NoUsablePlateauInTheMaskingDilemma) {
     Patient patient = RightConductiveLoss();
     // The left ear carries the same conductive loss: noise must first overcome it, and by then
     // it crosses to the right cochlea (the masking dilemma).
@@ -150,9 +169,9 @@ TEST(MaskingFunction, NoPlateauInTheMaskingDilemma) {
     EXPECT_EQ(function.Points[12].Masked.Level, 25);
     EXPECT_EQ(function.Points[12].Masked.SideHeard, Left);
     EXPECT_EQ(function.Points[13].Masked.Level, 30);
-    EXPECT_EQ(function.MinimumMasking, None);
-    EXPECT_EQ(function.OverMasking, None);
-    EXPECT_EQ(function.PlateauWidth, None);
+    EXPECT_EQ(function.MinimumMasking, 60);
+    EXPECT_EQ(function.OverMasking, 65);
+    EXPECT_EQ(function.PlateauWidth, 5);
 }
 
 } // namespace

@@ -104,6 +104,16 @@ TEST(AudiogramCheck, ALevelOffTheFiveDecibelGridIsJudgedInOneDecibelSteps) {
     EXPECT_EQ(result.Points[0].Grade, Mark::Correct);
 }
 
+// A point in a masking dilemma counts in no accuracy: the trainee could not have done better.
+TEST(AudiogramCheck, AccuracyGivesHalfForCloseAndNothingForADilemma) {
+    AudiogramCheck::Result check;
+    check.Ears[0] = {.Correct = 3, .Close = 2, .Wrong = 1, .MaskingNeeded = 0, .Missing = 2};
+    check.Ears[1] = {
+        .Correct = 2, .Close = 0, .Wrong = 0, .MaskingNeeded = 1, .Missing = 1, .Dilemma = 4};
+    EXPECT_EQ(AudiogramCheck::Accuracy(check), 50); // 6 of 12
+    EXPECT_EQ(AudiogramCheck::Accuracy(AudiogramCheck::Result{}), std::nullopt);
+}
+
 TEST(AudiogramCheck, WithoutLeaveToShowValuesOnlyTheMarksRemain) {
     const TraineeAudiogram audiogram({Air(Left, 1000, 15), Bone(Right, 1000, 25)});
     const auto shown = AudiogramCheck::Check(audiogram, Patient(), true);

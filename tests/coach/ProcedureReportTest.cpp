@@ -46,14 +46,6 @@ TEST(ProcedureReport, CountsEachRuleKeptAndBrokenWithTheEntries) {
     EXPECT_LT(*report.Procedure, 100);
 }
 
-TEST(ProcedureReport, AccuracyGivesHalfForClose) {
-    AudiogramCheck::Result check;
-    check.Ears[0] = {.Correct = 3, .Close = 2, .Wrong = 1, .MaskingNeeded = 0, .Missing = 2};
-    check.Ears[1] = {.Correct = 2, .Close = 0, .Wrong = 0, .MaskingNeeded = 1, .Missing = 1};
-    EXPECT_EQ(ProcedureReports::Accuracy(check), 50); // 6 of 12
-    EXPECT_EQ(ProcedureReports::Accuracy(AudiogramCheck::Result{}), std::nullopt);
-}
-
 TEST(ProcedureReport, AnEmptySessionHasNoProcedureMark) {
     const ProcedureReport report = ProcedureReports::Make({}, {}, {}, {});
     EXPECT_EQ(report.Procedure, std::nullopt);
