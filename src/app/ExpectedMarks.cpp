@@ -1,5 +1,7 @@
 #include "app/ExpectedMarks.h"
 
+#include "audiogram/AudiogramCheck.h"
+
 std::vector<AudiogramMark> ExpectedMarks(const Expected::AudiogramData& Audiogram,
                                          Expected::Transducer AirTransducer) {
     std::vector<AudiogramMark> marks;
@@ -13,7 +15,8 @@ std::vector<AudiogramMark> ExpectedMarks(const Expected::AudiogramData& Audiogra
         const bool answered = point.EarThreshold.has_value();
         marks.push_back({point.Ear, path, point.Frequency,
                          answered ? *point.EarThreshold : Expected::MaximumLevel(point.Transducer),
-                         point.MaskingNeeded, !answered, false});
+                         AudiogramCheck::VerdictOn(Audiogram, point).MaskingNeeded, !answered,
+                         false});
         if (point.Unmasked.Level && point.Unmasked.SideHeard != point.Ear) {
             marks.push_back(
                 {point.Ear, path, point.Frequency, *point.Unmasked.Level, false, false, true});

@@ -3,6 +3,7 @@
 #include "app/AudiogramChart.h"
 #include "app/ExpectedMarks.h"
 #include "app/MaskingFunctionPlot.h"
+#include "audiogram/AudiogramCheck.h"
 
 #include <QAbstractScrollArea>
 #include <QComboBox>
@@ -244,7 +245,7 @@ void PreviewPage::ShowPatient(const Patient& Subject) {
     if (first) {
         // Open on the first test that needs masking, if any does.
         for (const Expected::TestPoint& point : m_Audiogram->Points) {
-            if (point.MaskingNeeded) {
+            if (AudiogramCheck::VerdictOn(*m_Audiogram, point).MaskingNeeded) {
                 ChooseTest(point.Ear, point.Transducer, point.Frequency);
                 return;
             }
@@ -278,6 +279,9 @@ void PreviewPage::FillTable() {
                     m_Audiogram->Find(Ears[e], Transducers[t],
                                       modSim::IndexToFrequency(static_cast<std::int16_t>(column)));
                 std::array<QString, RowsPerTest> texts;
+                const AudiogramCheck::Verdict verdict =
+                    point != nullptr ? AudiogramCheck::VerdictOn(*m_Audiogram, *point)
+                                     : AudiogramCheck::Verdict{};
                 if (point != nullptr) {
                     texts[0] = LevelText(point->EarThreshold);
                     texts[1] = LevelText(point->Unmasked.Level);
@@ -288,13 +292,15 @@ void PreviewPage::FillTable() {
                 }
                 for (int line = 0; line < RowsPerTest; ++line) {
                     QTableWidgetItem* cell = MakeCell(texts[static_cast<std::size_t>(line)]);
-                    if (point != nullptr && point->MaskingNeeded) {
+                    if (verdict.MaskingNeeded) {
                         cell->setBackground(QColor(255, 236, 170));
-                        cell->setToolTip("Masking needed");
+                        cell->setToolTip(verdict.Dilemma ? "Masking dilemma, by the rule book"
+                                                         : "Masking needed, by the rule book");
                     }
                     m_Table->setItem(row + line, column, cell);
                 }
-                masked = masked || (point != nullptr && point->MaskingNeeded);
+                // The model's answers are shown too where only the model needs masking.
+                masked = masked || verdict.MaskingNeeded || (point != nullptr && point->MaskingNeeded);
             }
             // The unmasked answers and plateaus only of tests where some frequency needs masking.
             for (int line = 1; line < RowsPerTest; ++line) {
@@ -323,21 +329,26 @@ void PreviewPage::ShowChosenFunction() {
         point->Masking ? *point->Masking
                        : Expected::Masking(*m_Patient, ear, kind, frequency, m_Audiogram->Step);
     m_Plot->SetFunction(function, point->EarThreshold, ear);
-    QString summary = QString("Ear threshold %1, unmasked %2")
+    // The rule book's verdict, which grades the trainee, first; the model's account apart.
+    const AudiogramCheck::Verdict verdict = AudiogramCheck::VerdictOn(*m_Audiogram, *point);
+    QString summary = QString("Ear threshold %1, unmasked %2. ")
                           .arg(LevelText(point->EarThreshold), LevelText(point->Unmasked.Level));
+    summary += verdict.Dilemma         ? "By the rule book: a masking dilemma."
+               : verdict.MaskingNeeded ? "By the rule book: masking needed."
+                                       : "By the rule book: no masking needed.";
     if (point->Unmasked.Level && point->Unmasked.SideHeard != ear) {
-        summary += " heard by the other ear";
+        summary += QString(" In the model the %1 ear answers the unmasked tone.")
+                       .arg(point->Unmasked.SideHeard == 1 ? "right" : "left");
     }
-    summary += point->MaskingNeeded ? ". Masking needed" : ". No masking needed";
     if (function.MinimumMasking) {
-        summary += QString(": minimum masking %1 dB, ").arg(*function.MinimumMasking);
+        summary += QString(" Minimum masking %1 dB, ").arg(*function.MinimumMasking);
         summary += function.OverMasking
                        ? QString("over-masking %1 dB, plateau %2 dB.")
                              .arg(*function.OverMasking)
                              .arg(*function.PlateauWidth)
                        : QString("no over-masking up to %1 dB.").arg(Expected::HighestNoise);
-    } else {
-        summary += point->MaskingNeeded ? ": no noise level finds the ear threshold." : ".";
+    } else if (point->MaskingNeeded) {
+        summary += " No noise level finds the ear threshold.";
     }
     m_Summary->setText(summary);
 }

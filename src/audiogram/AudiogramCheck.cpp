@@ -45,43 +45,60 @@ void Count(EarSummary& Summary, Mark Grade) {
 
 } // namespace
 
-Answer Expect(const Patient& Tested, const AudiogramPoint& Point, const CoachSettings& Settings) {
-    const std::int16_t step = StepOf(Point);
-    const std::int16_t ear = Point.Ear;
-    const std::int16_t other = OtherEar(ear);
-    const Transducer kind = Point.Transducer;
-    const std::int16_t frequency = Point.Frequency;
-    const Expected::Threshold unmasked = Expected::Unmasked(Tested, ear, kind, frequency, step);
-    Answer answer{Expected::EarThreshold(Tested, ear, kind, frequency, step), unmasked.Level, false, false,
-                  unmasked.SideHeard};
-    if (!unmasked.Level) {
-        return answer; // nothing answers unmasked: nothing for masking to isolate
+Verdict VerdictOn(std::int16_t Ear, Transducer Kind, std::int16_t Frequency,
+                  std::optional<std::int16_t> Unmasked, const EarThresholds& EarThreshold,
+                  const CoachSettings& Settings) {
+    Verdict verdict;
+    if (!Unmasked) {
+        return verdict; // nothing answers unmasked: nothing for masking to isolate
     }
-    const std::optional<std::int16_t> otherAir =
-        Expected::EarThreshold(Tested, other, Transducer::Earphone, frequency, step);
+    const std::int16_t other = OtherEar(Ear);
+    const bool boneTested = Frequency <= HighestBoneFrequency;
+    const std::optional<std::int16_t> otherAir = EarThreshold(other, Transducer::Earphone);
     const std::optional<std::int16_t> testBone =
-        frequency <= HighestBoneFrequency
-            ? Expected::EarThreshold(Tested, ear, Transducer::Bone, frequency, step)
-            : std::nullopt;
-    if (kind == Transducer::Bone) {
-        const std::int16_t air = Written(
-            Expected::EarThreshold(Tested, ear, Transducer::Earphone, frequency, step), Transducer::Earphone);
-        answer.MaskingNeeded = RuleBook::BoneNeedsMasking(air, *unmasked.Level, Settings);
+        boneTested ? EarThreshold(Ear, Transducer::Bone) : std::nullopt;
+    if (Kind == Transducer::Bone) {
+        verdict.MaskingNeeded = RuleBook::BoneNeedsMasking(
+            Written(EarThreshold(Ear, Transducer::Earphone), Transducer::Earphone), *Unmasked,
+            Settings);
     } else {
         const std::optional<std::int16_t> otherBone =
-            frequency <= HighestBoneFrequency
-                ? std::optional(Written(Expected::EarThreshold(Tested, other, Transducer::Bone, frequency, step),
-                                        Transducer::Bone))
+            boneTested
+                ? std::optional(Written(EarThreshold(other, Transducer::Bone), Transducer::Bone))
                 : std::nullopt;
-        answer.MaskingNeeded =
-            RuleBook::AirNeedsMasking(*unmasked.Level, otherBone,
-                                      Written(otherAir, Transducer::Earphone), kind, Settings);
+        verdict.MaskingNeeded = RuleBook::AirNeedsMasking(
+            *Unmasked, otherBone, Written(otherAir, Transducer::Earphone), Kind, Settings);
     }
     // A dilemma where even inserts, the least crossing noise, would over-mask from the start.
-    answer.Dilemma = answer.MaskingNeeded && otherAir && testBone &&
-                     RuleBook::Dilemma(*otherAir, *testBone, kind, Transducer::Insert, frequency,
-                                       Settings);
-    return answer;
+    verdict.Dilemma = verdict.MaskingNeeded && otherAir && testBone &&
+                      RuleBook::Dilemma(*otherAir, *testBone, Kind, Transducer::Insert, Frequency,
+                                        Settings);
+    return verdict;
+}
+
+Verdict VerdictOn(const Expected::AudiogramData& Audiogram, const Expected::TestPoint& Test,
+                  const CoachSettings& Settings) {
+    return VerdictOn(
+        Test.Ear, Test.Transducer, Test.Frequency, Test.Unmasked.Level,
+        [&](std::int16_t Ear, Transducer Kind) -> std::optional<std::int16_t> {
+            const Expected::TestPoint* point = Audiogram.Find(Ear, Kind, Test.Frequency);
+            return point != nullptr ? point->EarThreshold : std::nullopt;
+        },
+        Settings);
+}
+
+Answer Expect(const Patient& Tested, const AudiogramPoint& Point, const CoachSettings& Settings) {
+    const std::int16_t step = StepOf(Point);
+    const Expected::Threshold unmasked =
+        Expected::Unmasked(Tested, Point.Ear, Point.Transducer, Point.Frequency, step);
+    const Verdict verdict = VerdictOn(
+        Point.Ear, Point.Transducer, Point.Frequency, unmasked.Level,
+        [&](std::int16_t Ear, Transducer Kind) {
+            return Expected::EarThreshold(Tested, Ear, Kind, Point.Frequency, step);
+        },
+        Settings);
+    return {Expected::EarThreshold(Tested, Point.Ear, Point.Transducer, Point.Frequency, step),
+            unmasked.Level, verdict.MaskingNeeded, verdict.Dilemma, unmasked.SideHeard};
 }
 
 RuleBook::Reference ReferenceOf(const AudiogramPoint& Point, const Answer& Should) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,6 +62,25 @@ struct Result {
     std::array<EarSummary, 2> Ears; // left, right
     bool ValuesShown = false;
 };
+
+// The rule book's verdict on a test from the thresholds the patient shows: whether a clinician
+// masks there, and whether it is a masking dilemma. EarThreshold gives an ear's own threshold
+// through a transducer at the test's frequency (empty: it answers nothing on the dial).
+struct Verdict {
+    bool MaskingNeeded = false;
+    bool Dilemma = false;
+
+    bool operator==(const Verdict&) const = default;
+};
+using EarThresholds =
+    std::function<std::optional<std::int16_t>(std::int16_t Ear, Expected::Transducer Kind)>;
+Verdict VerdictOn(std::int16_t Ear, Expected::Transducer Kind, std::int16_t Frequency,
+                  std::optional<std::int16_t> Unmasked, const EarThresholds& EarThreshold,
+                  const CoachSettings& Settings = {});
+
+// The verdict on a test of an expected audiogram, from the audiogram's own ear thresholds.
+Verdict VerdictOn(const Expected::AudiogramData& Audiogram, const Expected::TestPoint& Test,
+                  const CoachSettings& Settings = {});
 
 // What the patient shows at Point and the rule book's reference for grading it.
 Answer Expect(const Patient& Tested, const AudiogramPoint& Point,

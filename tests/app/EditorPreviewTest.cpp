@@ -104,13 +104,16 @@ TEST_F(EditorPreviewTest, ShowsWhatTheBoxesDescribeAndLeavesTheModelOnItsPage) {
     EXPECT_EQ(table->item(7, 3)->text(), "25 (L)");
     EXPECT_EQ(table->item(8, 3)->text(), "55"); // plateau width, central masking's step in it
     EXPECT_EQ(table->item(8, 2)->text(), "");
-    // The plot opens on the first test that needs masking: the left bone at 1000 Hz now. Across
-    // the head's 10 dB the right cochlea is as good as the left, and together they answer 5 dB
-    // below either alone.
-    EXPECT_EQ(editor.findChild<QComboBox*>("PreviewEar")->currentText(), "Left");
+    // The left bone at 1000 Hz: across the head's 10 dB the right cochlea is as good as the left,
+    // and together they answer 5 dB below either alone. The model counts that as the other ear's
+    // answer; the rule book, with an air-bone gap of 5 dB, masks nothing, and it is the grade.
+    constexpr int LeftBone = 15;
+    emit table->cellClicked(LeftBone, 2);
     EXPECT_EQ(editor.findChild<QLabel*>("PreviewSummary")->text().toStdString(),
-              "Ear threshold 45, unmasked 40 heard by the other ear. Masking needed: minimum "
-              "masking 25 dB, over-masking 100 dB, plateau 75 dB.");
+              "Ear threshold 45, unmasked 40. By the rule book: no masking needed. In the model "
+              "the right ear answers the unmasked tone. Minimum masking 25 dB, over-masking "
+              "100 dB, plateau 75 dB.");
+    EXPECT_EQ(table->item(LeftBone, 2)->toolTip(), "") << "no masking by the rule book";
 
     Tabs()->setCurrentIndex(1);
     TypeInto(Box("txtLeftThreshold_2"), "50");
@@ -154,14 +157,17 @@ TEST_F(EditorPreviewTest, GreysWithTheReasonWhileABoxHoldsNoValidValue) {
 TEST_F(EditorPreviewTest, ATableCellChoosesTheMaskingFunction) {
     ShowPreview();
     auto* table = editor.findChild<QTableWidget*>("PreviewTable");
-    // Opens on the first test that needs masking: the right bone at 250 Hz.
-    EXPECT_EQ(editor.findChild<QComboBox*>("PreviewTransducer")->currentText(), "Bone");
-    EXPECT_EQ(editor.findChild<QComboBox*>("PreviewFrequency")->currentText(), "250");
+    // The rule book masks nothing on the new patient, whose right bone shows an air-bone gap of
+    // 10 dB: the plot opens where the choices stand.
+    EXPECT_EQ(editor.findChild<QComboBox*>("PreviewEar")->currentText(), "Right");
+    EXPECT_EQ(editor.findChild<QComboBox*>("PreviewTransducer")->currentText(), "Earphone");
+    EXPECT_EQ(editor.findChild<QComboBox*>("PreviewFrequency")->currentText(), "1000");
     emit table->cellClicked(9, 7); // left earphone, 8000 Hz
     EXPECT_EQ(editor.findChild<QComboBox*>("PreviewEar")->currentText(), "Left");
     EXPECT_EQ(editor.findChild<QComboBox*>("PreviewTransducer")->currentText(), "Earphone");
     EXPECT_EQ(editor.findChild<QComboBox*>("PreviewFrequency")->currentText(), "8000");
-    EXPECT_TRUE(editor.findChild<QLabel*>("PreviewSummary")->text().contains("No masking needed"));
+    EXPECT_TRUE(editor.findChild<QLabel*>("PreviewSummary")->text().contains(
+        "By the rule book: no masking needed."));
 }
 
 // The table is made when the page is first shown; it takes its place in the focus chain.
@@ -216,8 +222,10 @@ TEST_F(EditorPreviewTest, ThePlateauOfTheTableIsThePlateauOfThePlot) {
     const QRect cell = table->visualItemRect(table->item(RightBonePlateau, 0));
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
     EXPECT_EQ(editor.findChild<QLabel*>("PreviewSummary")->text().toStdString(),
-              "Ear threshold 65, unmasked 25 heard by the other ear. Masking needed: minimum "
-              "masking 55 dB, over-masking 80 dB, plateau 25 dB.");
+              "Ear threshold 65, unmasked 25. By the rule book: masking needed. In the model the "
+              "left ear answers the unmasked tone. Minimum masking 55 dB, over-masking 80 dB, "
+              "plateau 25 dB.");
+    EXPECT_EQ(table->item(RightBonePlateau, 0)->toolTip(), "Masking needed, by the rule book");
 
     const Expected::TestPoint& bone = Point(1, Transducer::Bone, 250);
     ASSERT_TRUE(bone.Masking && bone.Masking->MinimumMasking && bone.Masking->OverMasking);
