@@ -127,7 +127,16 @@ void CoachDock::FillPanel() {
         m_Panel->ShowSilent();
     } else {
         const std::vector<LogEntry>& log = m_Sessions.Log().Entries();
-        m_Panel->ShowFindings(ProcedureCoach::Findings(log, m_Audiogram.Audiogram()), log);
+        std::vector<Judgement> findings;
+        std::vector<Judgement> notes;
+        for (Judgement& judged : ProcedureCoach::Judge(log, m_Audiogram.Audiogram())) {
+            if (judged.IsNote()) {
+                notes.push_back(std::move(judged));
+            } else if (!judged.Kept) {
+                findings.push_back(std::move(judged));
+            }
+        }
+        m_Panel->ShowFindings(findings, notes, log);
     }
 }
 

@@ -26,10 +26,11 @@ CoachPanel::CoachPanel(QWidget* Parent)
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_Heading);
     layout->addWidget(m_List, 1);
-    ShowFindings({}, {});
+    ShowFindings({}, {}, {});
 }
 
 void CoachPanel::ShowFindings(const std::vector<Judgement>& Findings,
+                              const std::vector<Judgement>& Notes,
                               const std::vector<LogEntry>& Log) {
     // Each advice once, with how often and where it was given, the one given last first.
     std::vector<FindingGroup> groups = ProcedureReports::Grouped(Findings);
@@ -47,6 +48,18 @@ void CoachPanel::ShowFindings(const std::vector<Judgement>& Findings,
                 (group.Count > 1 ? QString(" (%1 times)").arg(group.Count) : QString()),
             m_List);
         item->setToolTip("Log entries: " + places);
+    }
+    for (const Judgement& note : Notes) {
+        auto* item =
+            new QListWidgetItem(QString::fromStdString(ProcedureCoach::Sentence(note)), m_List);
+        QFont font = item->font();
+        font.setItalic(true);
+        item->setFont(font);
+        QStringList entries;
+        for (const std::size_t entry : note.Entries) {
+            entries << QString::fromStdString(ProcedureReports::EntryLabel(Log, entry));
+        }
+        item->setToolTip("A note, no fault. Log entries: " + entries.join(", "));
     }
     m_List->setEnabled(true);
 }

@@ -15,6 +15,10 @@ QString Escaped(const std::string& Text) {
     return QString::fromStdString(Text).toHtmlEscaped();
 }
 
+QString Text(std::string_view Words) {
+    return QString::fromUtf8(Words.data(), static_cast<qsizetype>(Words.size()));
+}
+
 QString Mark(const std::optional<int>& Percent, const char* Without) {
     return Percent ? QString("%1%").arg(*Percent) : QString(Without);
 }
@@ -37,31 +41,49 @@ QString Html(const ProcedureReport& Report, const std::vector<LogEntry>& Log,
     html += QString("<p>Patient: %1</p>").arg(PatientName.toHtmlEscaped());
     html += QString("<p><b>Accuracy: %1</b> &nbsp; <b>Procedure: %2</b><br>"
                     "<span style='color:#555'>Accuracy from the check: correct points count "
-                    "whole, close ones half. Procedure: the share of occasions each rule was "
-                    "kept, averaged over the rules that applied.</span></p>")
+                    "whole, close ones half, points in a masking dilemma not at all. Procedure: "
+                    "the share of occasions each rule was kept, averaged over the rules that "
+                    "applied; notes count in neither.</span></p>")
                 .arg(Mark(Report.Accuracy, "no check made"),
                      Mark(Report.Procedure, "nothing judged yet"));
+    // Each rule names the procedure it follows, so that a tutor sees which textbook is taught.
     html += "<table cellspacing='0' cellpadding='3' border='1' style='border-collapse:collapse'>"
-            "<tr><th align='left'>Rule</th><th align='right'>Kept</th>"
+            "<tr><th align='left'>Rule and its source</th><th align='right'>Kept</th>"
             "<th align='right'>Broken</th></tr>";
     for (const RuleTally& tally : Report.Rules) {
         const bool applied = tally.Applied();
-        html += QString("<tr><td>%1</td><td align='right'>%2</td><td align='right'%3>%4</td></tr>")
-                    .arg(QString::fromUtf8(RuleName(tally.Checked).data()),
+        html += QString("<tr><td>%1<br><span style='color:#555'>%5</span></td>"
+                        "<td align='right'>%2</td><td align='right'%3>%4</td></tr>")
+                    .arg(Text(RuleName(tally.Checked)),
                          applied ? QString::number(tally.Kept) : QString("-"),
                          tally.Broken > 0 ? QString(" style='color:#b00020'") : QString(),
-                         applied ? QString::number(tally.Broken) : QString("-"));
+                         applied ? QString::number(tally.Broken) : QString("-"),
+                         Text(RuleSource(tally.Checked)).toHtmlEscaped());
     }
     html += "</table>";
     QString findings;
     for (const RuleTally& tally : Report.Rules) {
         if (!tally.Findings.empty()) {
             findings += QString("<p style='margin-bottom:0'><b>%1</b></p>")
-                            .arg(QString::fromUtf8(RuleName(tally.Checked).data())) +
+                            .arg(Text(RuleName(tally.Checked))) +
                         FindingsHtml(tally, Log);
         }
     }
     html += "<h3>Findings</h3>" + (findings.isEmpty() ? "<p>None.</p>" : findings);
+    if (!Report.Notes.empty()) {
+        html += "<h3>Notes</h3><p style='color:#555'>What the session shows that is no fault of "
+                "the trainee's.</p><ul style='margin-top:0'>";
+        for (const Judgement& note : Report.Notes) {
+            QStringList entries;
+            for (const std::size_t entry : note.Entries) {
+                entries << QString::fromStdString(ProcedureReports::EntryLabel(Log, entry));
+            }
+            html += QString("<li><b>%1:</b> %2 <span style='color:#555'>(%3)</span></li>")
+                        .arg(Text(RuleName(note.Checked)).toHtmlEscaped(), Escaped(note.Note),
+                             entries.join(", ").toHtmlEscaped());
+        }
+        html += "</ul>";
+    }
     if (!Report.StengerTests.empty()) {
         html += "<h3>Stenger tests</h3>";
         for (const StengerRecord& test : Report.StengerTests) {

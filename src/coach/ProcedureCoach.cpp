@@ -41,6 +41,9 @@ std::vector<Judgement> Findings(const std::vector<LogEntry>& Log, const TraineeA
 }
 
 std::string Sentence(const Judgement& Finding) {
+    if (Finding.IsNote()) {
+        return std::string(RuleName(Finding.Checked)) + " (note): " + Finding.Note;
+    }
     return Sentence(Finding.Checked, Finding.Advice);
 }
 

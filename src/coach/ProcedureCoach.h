@@ -20,7 +20,8 @@ std::vector<Judgement> Judge(const std::vector<LogEntry>& Log, const TraineeAudi
 std::vector<Judgement> Findings(const std::vector<LogEntry>& Log, const TraineeAudiogram& Audiogram,
                                 const CoachSettings& Settings = {});
 
-// One line for a finding: the rule's name and its advice.
+// One line for a finding: the rule's name and its advice; for a note, the rule's name and the
+// note's words.
 std::string Sentence(const Judgement& Finding);
 std::string Sentence(Rule Checked, const std::string& Advice);
 
