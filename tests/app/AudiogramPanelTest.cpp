@@ -157,6 +157,22 @@ TEST_F(AudiogramPanelTest, CheckMarksThePointsAndSummarisesEachEar) {
     EXPECT_FALSE(Panel().LastCheck());
 }
 
+// A no response belongs at the audiometer's maximum: one stored at -10 dB, where the default
+// patient's left ear answers from 15 dB, is wrong, and the panel says why.
+TEST_F(AudiogramPanelTest, ANoResponseAtMinusTenIsWrongAndTheCheckSaysWhy) {
+    Spin("UpDown1", "down", 8);
+    PresentSignal();
+    Click("cmdAudiogramNoResponse");
+    Click("cmdAudiogramCheck");
+    ASSERT_TRUE(Panel().LastCheck());
+    EXPECT_EQ(Panel().LastCheck()->Points.at(0).Grade, AudiogramCheck::Mark::Wrong);
+    const QString summary = Find<QLabel>("AudiogramSummary")->text();
+    EXPECT_TRUE(summary.startsWith("Selected: Left earphone 1000 Hz -10 dB: wrong: the ear "
+                                   "answers at 15 dB. Ear threshold 15 dB"))
+        << summary.toStdString();
+    EXPECT_TRUE(summary.contains("Left: 0 correct, 0 close, 1 wrong")) << summary.toStdString();
+}
+
 TEST_F(AudiogramPanelTest, APatientWhoseLevelsOverflowIsReportedAndLeavesNoCheck) {
     PresentSignal();
     Click("cmdAudiogramStore");
