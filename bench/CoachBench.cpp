@@ -15,7 +15,7 @@ void JudgeSession2000Presentations(benchmark::State& state) {
         benchmark::DoNotOptimize(judgements);
     }
     state.counters["judgements"] = static_cast<double>(judgements);
-    state.SetLabel("target < 10 ms, well inside a frame");
+    state.SetLabel("target < 5 ms, well inside a frame");
 }
 BENCHMARK(JudgeSession2000Presentations)->Unit(benchmark::kMillisecond);
 
