@@ -75,6 +75,33 @@ TEST(RuleBook, AMaskingDilemmaIsWhereTheFirstNoiseAlreadyOverMasks) {
     EXPECT_FALSE(RuleBook::OverMasks(49, Transducer::Earphone, 10, Textbook));
 }
 
+// The shadow curve: the other ear's cochlea hears a tone that crosses the head to its bone
+// threshold, at the head's average attenuation (60 dB earphones, 80 dB inserts, 10 dB bone).
+TEST(RuleBook, ASignOfANonOrganicLossIsAnAbsentShadowOrARetestOffByMoreThanTen) {
+    struct Case {
+        std::int16_t Level;
+        Transducer Test;
+        bool Absent;
+    };
+    const Case cases[] = {
+        {70, Transducer::Earphone, true}, {65, Transducer::Earphone, false},
+        {90, Transducer::Insert, true},   {85, Transducer::Insert, false},
+        {20, Transducer::Bone, true},     {15, Transducer::Bone, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RuleBook::AbsentShadow(c.Level, c.Test, 10, Textbook), c.Absent)
+            << c.Level << " dB through " << static_cast<int>(c.Test);
+    }
+    EXPECT_TRUE(RuleBook::RetestDisagrees(15, 30, Textbook));
+    EXPECT_FALSE(RuleBook::RetestDisagrees(15, 25, Textbook));
+}
+
+TEST(RuleBook, NoResponseIsWrittenAStepAboveTheMaximum) {
+    EXPECT_EQ(RuleBook::Written(std::nullopt, Transducer::Earphone), 125);
+    EXPECT_EQ(RuleBook::Written(std::nullopt, Transducer::Bone), 80);
+    EXPECT_EQ(RuleBook::Written(30, Transducer::Bone), 30);
+}
+
 TEST(RuleBook, AThresholdIsHalfTheAscendingPresentationsWithTwoAnswersAtLeast) {
     EXPECT_TRUE(RuleBook::MeetsCriterion(2, 3, Textbook));
     EXPECT_TRUE(RuleBook::MeetsCriterion(2, 4, Textbook)) << "2 of 4";
