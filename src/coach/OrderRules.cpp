@@ -1,6 +1,7 @@
 #include "coach/RuleContext.h"
 
 #include "audiogram/AudiogramNames.h"
+#include "console/FrequencyDial.h"
 #include "rulebook/RuleBook.h"
 
 #include <algorithm>
@@ -189,9 +190,9 @@ void HalfOctaves(const RuleContext& Context, std::int16_t Ear, const EarWalk& Wa
     const CoachSettings& settings = Context.Settings;
     for (const CoachSettings::HalfOctave& half : settings.HalfOctaves) {
         const auto below =
-            ProcedureLog::Threshold(Context.Audiogram, Ear, Conduction::Air, half.Below);
+            ProcedureLog::Written(Context.Audiogram, Ear, Conduction::Air, half.Below);
         const auto above =
-            ProcedureLog::Threshold(Context.Audiogram, Ear, Conduction::Air, half.Above);
+            ProcedureLog::Written(Context.Audiogram, Ear, Conduction::Air, half.Above);
         if (!RuleBook::HalfOctaveNeeded(below, above, settings)) {
             continue;
         }
@@ -216,9 +217,14 @@ void HalfOctaves(const RuleContext& Context, std::int16_t Ear, const EarWalk& Wa
         std::sort(entries.begin(), entries.end());
         Judgement judged{Rule::HalfOctaves, tested, std::move(entries), {}};
         if (!tested) {
+            // Off the dial's grid, the tone dial reaches a half octave in Coarse steps.
+            const bool offGrid = FrequencyDial::SnapToGrid(half.Frequency) != half.Frequency;
             judged.Advice = Hz(half.Below) + " and " + Hz(half.Above) + " differ by " +
                             AdviceText::Db(std::abs(*above - *below)) + ": test " +
-                            Hz(half.Frequency) + " too.";
+                            Hz(half.Frequency) + " too" +
+                            (offGrid ? " (Options, Advanced: the tone dial's Coarse steps reach it)"
+                                     : "") +
+                            ".";
             judged.Gist = "Test the half octave between neighbours that differ by " +
                           AdviceText::Db(settings.HalfOctaveGap) + " or more.";
         }
