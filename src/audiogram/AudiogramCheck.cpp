@@ -2,6 +2,7 @@
 
 #include "analysis/Expected.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace AudiogramCheck {
@@ -20,8 +21,6 @@ std::int16_t OtherEar(std::int16_t Ear) {
     return static_cast<std::int16_t>(1 - Ear);
 }
 
-// Bone vibrators stop at this frequency; above it the other ear's air threshold stands in.
-constexpr std::int16_t HighestBoneFrequency = 4000;
 
 void Count(EarSummary& Summary, Mark Grade) {
     switch (Grade) {
@@ -43,27 +42,55 @@ void Count(EarSummary& Summary, Mark Grade) {
     }
 }
 
+bool BoneRequired(std::int16_t Frequency, const CoachSettings& Settings) {
+    return std::find(Settings.BoneOctaves.begin(), Settings.BoneOctaves.end(), Frequency) !=
+           Settings.BoneOctaves.end();
+}
+
+// What the patient shows at Point.
+Answer Expect(const Patient& Tested, const AudiogramPoint& Point, const BoneKnown& Known,
+              const CoachSettings& Settings) {
+    const std::int16_t step = StepOf(Point);
+    const Expected::Threshold unmasked =
+        Expected::Unmasked(Tested, Point.Ear, Point.Transducer, Point.Frequency, step);
+    const Verdict verdict = VerdictOn(
+        Point.Ear, Point.Transducer, Point.Frequency, unmasked.Level,
+        [&](std::int16_t Ear, Transducer Kind) {
+            return Expected::EarThreshold(Tested, Ear, Kind, Point.Frequency, step);
+        },
+        Known, Settings);
+    return {Expected::EarThreshold(Tested, Point.Ear, Point.Transducer, Point.Frequency, step),
+            unmasked.Level, verdict.MaskingNeeded, verdict.Dilemma, unmasked.SideHeard};
+}
+
+// The rule book's reference for grading a point: the ear's own threshold where it is masked or
+// the rule masks, the unmasked answer otherwise.
+RuleBook::Reference ReferenceOf(const AudiogramPoint& Point, const Answer& Should) {
+    const bool ownEar = Point.Masking.has_value() || Should.MaskingNeeded;
+    return {Should.MaskingNeeded, Should.Dilemma, ownEar ? Should.EarThreshold : Should.Unmasked,
+            Expected::MaximumLevel(Point.Transducer)};
+}
+
 } // namespace
 
 Verdict VerdictOn(std::int16_t Ear, Transducer Kind, std::int16_t Frequency,
                   std::optional<std::int16_t> Unmasked, const EarThresholds& EarThreshold,
-                  const CoachSettings& Settings) {
+                  const BoneKnown& Known, const CoachSettings& Settings) {
     Verdict verdict;
     if (!Unmasked) {
         return verdict; // nothing answers unmasked: nothing for masking to isolate
     }
     const std::int16_t other = OtherEar(Ear);
-    const bool boneTested = Frequency <= HighestBoneFrequency;
     const std::optional<std::int16_t> otherAir = EarThreshold(other, Transducer::Earphone);
     const std::optional<std::int16_t> testBone =
-        boneTested ? EarThreshold(Ear, Transducer::Bone) : std::nullopt;
+        Known(Ear) ? EarThreshold(Ear, Transducer::Bone) : std::nullopt;
     if (Kind == Transducer::Bone) {
         verdict.MaskingNeeded = RuleBook::BoneNeedsMasking(
             Written(EarThreshold(Ear, Transducer::Earphone), Transducer::Earphone), *Unmasked,
             Settings);
     } else {
         const std::optional<std::int16_t> otherBone =
-            boneTested
+            Known(other)
                 ? std::optional(Written(EarThreshold(other, Transducer::Bone), Transducer::Bone))
                 : std::nullopt;
         verdict.MaskingNeeded = RuleBook::AirNeedsMasking(
@@ -84,27 +111,7 @@ Verdict VerdictOn(const Expected::AudiogramData& Audiogram, const Expected::Test
             const Expected::TestPoint* point = Audiogram.Find(Ear, Kind, Test.Frequency);
             return point != nullptr ? point->EarThreshold : std::nullopt;
         },
-        Settings);
-}
-
-Answer Expect(const Patient& Tested, const AudiogramPoint& Point, const CoachSettings& Settings) {
-    const std::int16_t step = StepOf(Point);
-    const Expected::Threshold unmasked =
-        Expected::Unmasked(Tested, Point.Ear, Point.Transducer, Point.Frequency, step);
-    const Verdict verdict = VerdictOn(
-        Point.Ear, Point.Transducer, Point.Frequency, unmasked.Level,
-        [&](std::int16_t Ear, Transducer Kind) {
-            return Expected::EarThreshold(Tested, Ear, Kind, Point.Frequency, step);
-        },
-        Settings);
-    return {Expected::EarThreshold(Tested, Point.Ear, Point.Transducer, Point.Frequency, step),
-            unmasked.Level, verdict.MaskingNeeded, verdict.Dilemma, unmasked.SideHeard};
-}
-
-RuleBook::Reference ReferenceOf(const AudiogramPoint& Point, const Answer& Should) {
-    const bool ownEar = Point.Masking.has_value() || Should.MaskingNeeded;
-    return {Should.MaskingNeeded, Should.Dilemma, ownEar ? Should.EarThreshold : Should.Unmasked,
-            Expected::MaximumLevel(Point.Transducer)};
+        [&](std::int16_t) { return BoneRequired(Test.Frequency, Settings); }, Settings);
 }
 
 std::vector<PointPlace> RequiredPlaces(const Patient& Tested, const CoachSettings& Settings) {
@@ -125,7 +132,12 @@ Result Check(const TraineeAudiogram& Audiogram, const Patient& Tested, bool Show
     Result result;
     result.ValuesShown = ShowValues;
     for (const AudiogramPoint& point : Audiogram.Points()) {
-        const Answer expected = Expect(Tested, point, Settings);
+        // A clinician masks by the bone thresholds in hand: the required ones and any measured.
+        const auto known = [&](std::int16_t Ear) {
+            return BoneRequired(point.Frequency, Settings) ||
+                   Audiogram.Find({Ear, Conduction::Bone, point.Frequency}) != nullptr;
+        };
+        const Answer expected = Expect(Tested, point, known, Settings);
         const RuleBook::Graded graded =
             RuleBook::GradePoint(point.Level, point.Responded, point.Masking.has_value(),
                                  ReferenceOf(point, expected), ShowValues);

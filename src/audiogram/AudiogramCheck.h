@@ -65,7 +65,9 @@ struct Result {
 
 // The rule book's verdict on a test from the thresholds the patient shows: whether a clinician
 // masks there, and whether it is a masking dilemma. EarThreshold gives an ear's own threshold
-// through a transducer at the test's frequency (empty: it answers nothing on the dial).
+// through a transducer at the test's frequency (empty: it answers nothing on the dial); Known
+// tells whether an ear's bone threshold is in a clinician's hands there (where it is not, the
+// other ear's air threshold stands in for its bone, as the coach does).
 struct Verdict {
     bool MaskingNeeded = false;
     bool Dilemma = false;
@@ -74,18 +76,15 @@ struct Verdict {
 };
 using EarThresholds =
     std::function<std::optional<std::int16_t>(std::int16_t Ear, Expected::Transducer Kind)>;
+using BoneKnown = std::function<bool(std::int16_t Ear)>;
 Verdict VerdictOn(std::int16_t Ear, Expected::Transducer Kind, std::int16_t Frequency,
                   std::optional<std::int16_t> Unmasked, const EarThresholds& EarThreshold,
-                  const CoachSettings& Settings = {});
+                  const BoneKnown& Known, const CoachSettings& Settings = {});
 
-// The verdict on a test of an expected audiogram, from the audiogram's own ear thresholds.
+// The verdict on a test of an expected audiogram, from the audiogram's own ear thresholds, with
+// bone known where the rule book requires it.
 Verdict VerdictOn(const Expected::AudiogramData& Audiogram, const Expected::TestPoint& Test,
                   const CoachSettings& Settings = {});
-
-// What the patient shows at Point and the rule book's reference for grading it.
-Answer Expect(const Patient& Tested, const AudiogramPoint& Point,
-              const CoachSettings& Settings = {});
-RuleBook::Reference ReferenceOf(const AudiogramPoint& Point, const Answer& Should);
 
 // The places the rule book requires of the patient's audiogram: the octaves, and the half
 // octaves where the patient's air thresholds either side differ enough.

@@ -95,6 +95,33 @@ TEST(AudiogramCheck, AnUnmaskedPointWhereTheRuleMasksIsMaskingNeeded) {
     }
 }
 
+// A 50 dB conductive loss on both ears: air 60 dB, bone 10 dB. At 250 Hz, where the rule book
+// asks for no bone, a clinician masks air by the other ear's air threshold, as the coach does:
+// no masking. Once the other ear's bone is stored there, the rule masks; once the test ear's is
+// too, it sees that even inserts over-mask.
+TEST(AudiogramCheck, MasksByTheBoneThresholdsAClinicianHasInHand) {
+    Patient patient;
+    for (std::int16_t index = 0; index < 8; ++index) {
+        patient.SetLabsThreshSignal(index, 5);
+        patient.SetRabsThreshSignal(index, 5);
+        patient.SetLearphoneToL(index, 50);
+        patient.SetRearphoneToR(index, 50);
+    }
+    const auto airAt250 = [&](const TraineeAudiogram& Audiogram) {
+        return AudiogramCheck::Check(Audiogram, patient, true).Points.front();
+    };
+    const AudiogramCheck::PointMark alone = airAt250(TraineeAudiogram({Air(Left, 250, 60)}));
+    EXPECT_EQ(alone.Grade, Mark::Correct);
+    EXPECT_FALSE(alone.Values->MaskingNeeded);
+    const AudiogramCheck::PointMark otherBone =
+        airAt250(TraineeAudiogram({Air(Left, 250, 60), Bone(Right, 250, 10)}));
+    EXPECT_EQ(otherBone.Grade, Mark::MaskingNeeded) << "the left bone is not known to be 10 dB";
+    const AudiogramCheck::PointMark bothBones = airAt250(
+        TraineeAudiogram({Air(Left, 250, 60), Bone(Left, 250, 10), Bone(Right, 250, 10)}));
+    EXPECT_EQ(bothBones.Grade, Mark::Dilemma);
+    EXPECT_TRUE(bothBones.Values->Dilemma);
+}
+
 TEST(AudiogramCheck, ALevelOffTheFiveDecibelGridIsJudgedInOneDecibelSteps) {
     // The left ear answers from 12 dB in 1-dB steps: 7 dB is within 5 dB of it, not of 15.
     const TraineeAudiogram audiogram({Air(Left, 1000, 7)});

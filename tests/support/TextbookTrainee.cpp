@@ -286,12 +286,18 @@ void TextbookTrainee::MaskAir(std::int16_t Ear, std::int16_t Frequency) {
         return;
     }
     const auto noiseFrom = Threshold(other, Conduction::Air, Frequency);
-    const auto testBone = Threshold(Ear, Conduction::Bone, Frequency);
     if (!noiseFrom) {
         return; // the other ear answers nothing: no noise to start from
     }
     Transducer kind = point->Transducer;
     const std::int16_t level = point->Level;
+    // Over-masking is judged against the test ear's bone threshold: measured first where the
+    // audiogram has none at the frequency (250 Hz).
+    if (!audiogram.Find({Ear, Conduction::Bone, Frequency})) {
+        Tone(Ear, Transducer::Bone, Frequency);
+        Search();
+    }
+    const auto testBone = Threshold(Ear, Conduction::Bone, Frequency);
     const auto dilemma = [&](Transducer Through) {
         return testBone &&
                RuleBook::Dilemma(*noiseFrom, *testBone, Through, Through, Frequency, settings);
@@ -357,6 +363,16 @@ void TextbookTrainee::MaskBone(std::int16_t Ear, std::int16_t Frequency) {
     MaskedSearch(masker, noise);
 }
 
+std::vector<std::int16_t> TextbookTrainee::Frequencies(std::int16_t Ear, Conduction Kind) const {
+    std::vector<std::int16_t> frequencies;
+    for (const AudiogramPoint& point : audiogram.Points()) {
+        if (point.Ear == Ear && ConductionOf(point.Transducer) == Kind) {
+            frequencies.push_back(point.Frequency);
+        }
+    }
+    return frequencies;
+}
+
 bool TextbookTrainee::SignOfNonOrganicLoss() const {
     for (const Unanswered& tone : m_Unanswered) {
         const std::int16_t other = OtherEar(tone.Ear);
@@ -383,18 +399,12 @@ void TextbookTrainee::TestAudiogram(std::int16_t BetterEar) {
         BoneConduction(ear);
     }
     for (const std::int16_t ear : ears) {
-        std::vector<std::int16_t> frequencies;
-        for (const AudiogramPoint& point : audiogram.Points()) {
-            if (point.Ear == ear && ConductionOf(point.Transducer) == Conduction::Air) {
-                frequencies.push_back(point.Frequency);
-            }
-        }
-        for (const std::int16_t frequency : frequencies) {
+        for (const std::int16_t frequency : Frequencies(ear, Conduction::Air)) {
             MaskAir(ear, frequency);
         }
     }
     for (const std::int16_t ear : ears) {
-        for (const std::int16_t frequency : settings.BoneOctaves) {
+        for (const std::int16_t frequency : Frequencies(ear, Conduction::Bone)) {
             MaskBone(ear, frequency);
         }
     }

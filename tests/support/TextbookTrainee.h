@@ -102,6 +102,8 @@ private:
                                           std::int16_t Frequency) const;
     std::optional<std::int16_t> Written(std::int16_t Ear, Conduction Kind,
                                         std::int16_t Frequency) const;
+    // The frequencies of the ear's points of one conduction, low to high.
+    std::vector<std::int16_t> Frequencies(std::int16_t Ear, Conduction Kind) const;
     void AirConduction(std::int16_t Ear, bool FirstEar);
     void MeasureAir(std::int16_t Ear, std::int16_t Frequency);
     void BoneConduction(std::int16_t Ear);
