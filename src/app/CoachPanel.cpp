@@ -49,17 +49,17 @@ void CoachPanel::ShowFindings(const std::vector<Judgement>& Findings,
             m_List);
         item->setToolTip("Log entries: " + places);
     }
-    for (const Judgement& note : Notes) {
-        auto* item =
-            new QListWidgetItem(QString::fromStdString(ProcedureCoach::Sentence(note)), m_List);
+    for (const FindingGroup& group : ProcedureReports::Grouped(Notes)) {
+        auto* item = new QListWidgetItem(
+            QString::fromUtf8(RuleName(group.Checked).data()) + " (note): " +
+                QString::fromStdString(group.Advice) +
+                (group.Count > 1 ? QString(" (%1 times)").arg(group.Count) : QString()),
+            m_List);
         QFont font = item->font();
         font.setItalic(true);
         item->setFont(font);
-        QStringList entries;
-        for (const std::size_t entry : note.Entries) {
-            entries << QString::fromStdString(ProcedureReports::EntryLabel(Log, entry));
-        }
-        item->setToolTip("A note, no fault. Log entries: " + entries.join(", "));
+        item->setToolTip("A note, no fault. Log entries: " +
+                         QString::fromStdString(ProcedureReports::Places(group, Log)));
     }
     m_List->setEnabled(true);
 }

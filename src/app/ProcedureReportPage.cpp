@@ -73,14 +73,10 @@ QString Html(const ProcedureReport& Report, const std::vector<LogEntry>& Log,
     if (!Report.Notes.empty()) {
         html += "<h3>Notes</h3><p style='color:#555'>What the session shows that is no fault of "
                 "the trainee's.</p><ul style='margin-top:0'>";
-        for (const Judgement& note : Report.Notes) {
-            QStringList entries;
-            for (const std::size_t entry : note.Entries) {
-                entries << QString::fromStdString(ProcedureReports::EntryLabel(Log, entry));
-            }
+        for (const FindingGroup& group : ProcedureReports::Grouped(Report.Notes)) {
             html += QString("<li><b>%1:</b> %2 <span style='color:#555'>(%3)</span></li>")
-                        .arg(Text(RuleName(note.Checked)).toHtmlEscaped(), Escaped(note.Note),
-                             entries.join(", ").toHtmlEscaped());
+                        .arg(Text(RuleName(group.Checked)).toHtmlEscaped(), Escaped(group.Advice),
+                             Escaped(ProcedureReports::Places(group, Log)));
         }
         html += "</ul>";
     }

@@ -81,6 +81,8 @@ void Needed(const RuleContext& Context, const AudiogramPoint& Point, Rule Checke
             judged.Note = DilemmaNote(WordsFor(Point), *insertDilemma, Transducer::Insert,
                                       Context.Settings) +
                           " Left unmasked.";
+            judged.Gist = "Masking dilemmas: the first noise already crosses to the ear under "
+                          "test, even through inserts. Left unmasked.";
         } else {
             judged.Advice = "Mask " + WordsFor(Point) + ": " + Why +
                             (!usedDilemma ? ""
@@ -206,6 +208,7 @@ void OverMasking(const RuleContext& Context, const Run& Searched,
             judged.Note = DilemmaNote(AdviceText::Place(Searched.Ear, Searched.Kind(),
                                                         Searched.Frequency),
                                       *dilemma, signal->Masker(), settings);
+            judged.Gist = "Masking dilemmas: the first noise already crosses to the ear under test.";
             continue;
         }
         judged.Kept = false;
@@ -217,7 +220,7 @@ void OverMasking(const RuleContext& Context, const Run& Searched,
                       "test and masks it.";
     }
     if (!judged.Kept) {
-        judged.Note.clear();
+        judged.Note.clear(); // a finding takes the dilemma's place
     } else if (judged.Entries.empty()) {
         judged.Entries.push_back(Masking.back()->Entry);
     }

@@ -65,13 +65,14 @@ std::vector<FindingGroup> Grouped(const std::vector<Judgement>& Findings) {
     std::vector<FindingGroup> groups;
     std::vector<const std::string*> keys; // each group's gist, or its advice where it has none
     for (const Judgement& finding : Findings) {
-        const std::string& key = finding.Gist.empty() ? finding.Advice : finding.Gist;
+        const std::string& said = finding.IsNote() ? finding.Note : finding.Advice;
+        const std::string& key = finding.Gist.empty() ? said : finding.Gist;
         std::size_t at = 0;
         while (at < groups.size() && (groups[at].Checked != finding.Checked || *keys[at] != key)) {
             ++at;
         }
         if (at == groups.size()) {
-            groups.push_back({finding.Checked, finding.Advice, 0, {}, 0});
+            groups.push_back({finding.Checked, said, 0, {}, 0});
             keys.push_back(&key);
         }
         FindingGroup* group = &groups[at];

@@ -33,7 +33,7 @@ struct ProcedureReport {
 };
 
 // The findings of one rule that give the same advice, gathered: a fault made four hundred times
-// is one line that says how often, with the first places it was made.
+// is one line that says how often, with the first places it was made. Notes gather alike.
 struct FindingGroup {
     Rule Checked = Rule::ThresholdSteps;
     std::string Advice;
@@ -49,8 +49,9 @@ namespace ProcedureReports {
 // How many places a group names.
 inline constexpr std::size_t PlacesNamed = 3;
 
-// Findings gathered by rule and by the gist of their advice, in the order of their first
-// occasions. A group of one keeps the finding's own advice, a larger one the gist.
+// Findings (or notes) gathered by rule and by the gist of their advice, in the order of their
+// first occasions. A group of one keeps the finding's own advice (a note's words), a larger one
+// the gist.
 std::vector<FindingGroup> Grouped(const std::vector<Judgement>& Findings);
 
 // "4 times: #3 at 0:05, #9 at 0:21, #15 at 0:40 and 1 more"; "#3 at 0:05" for one occasion.
