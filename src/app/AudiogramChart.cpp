@@ -203,13 +203,28 @@ void AudiogramChart::paintEvent(QPaintEvent*) {
         painter.drawText(QRectF(0, y - line / 2, g.Frame.left() - line * 0.3, line),
                          Qt::AlignRight | Qt::AlignVCenter, QString::number(level));
     }
+    // Where the octaves stand closer than their labels are wide, the labels get smaller, so that
+    // "250" and "500" never run together.
+    const QFont labelFont = [&] {
+        QFont smaller = font();
+        const double octave = g.PixelsPerDecibel * DecibelsPerOctave;
+        const double needed = QFontMetricsF(smaller).horizontalAdvance("500") + line * 0.4;
+        if (octave < needed && smaller.pointSizeF() > 0) {
+            smaller.setPointSizeF(std::max(5.0, smaller.pointSizeF() * octave / needed));
+        } else if (octave < needed) {
+            smaller.setPixelSize(std::max(6, static_cast<int>(smaller.pixelSize() * octave / needed)));
+        }
+        return smaller;
+    }();
     for (const int frequency : OctaveFrequencies) {
         const double x = g.PointOf(frequency, TopLevel).x();
         painter.setPen(QPen(QColor(190, 190, 190), 1));
         painter.drawLine(QPointF(x, g.Plot.top()), QPointF(x, g.Plot.bottom()));
         painter.setPen(ink);
+        painter.setFont(labelFont);
         painter.drawText(QRectF(x - line * 2, g.Frame.top() - line * 1.3, line * 4, line),
                          Qt::AlignCenter, FrequencyLabel(frequency));
+        painter.setFont(font());
     }
     painter.setPen(QPen(QColor(210, 210, 210), 1, Qt::DashLine));
     for (const int frequency : MidOctaveFrequencies) {

@@ -288,7 +288,15 @@ void PreviewPage::FillTable() {
                     if (point->Unmasked.Level && point->Unmasked.SideHeard != point->Ear) {
                         texts[1] += point->Unmasked.SideHeard == 1 ? " (R)" : " (L)";
                     }
-                    texts[2] = point->Masking ? PlateauText(*point->Masking) : "";
+                    // The plateau wherever the rule book or the model masks.
+                    if (point->Masking) {
+                        texts[2] = PlateauText(*point->Masking);
+                    } else if (verdict.MaskingNeeded) {
+                        texts[2] = PlateauText(Expected::Masking(*m_Patient, point->Ear,
+                                                                 point->Transducer,
+                                                                 point->Frequency,
+                                                                 m_Audiogram->Step));
+                    }
                 }
                 for (int line = 0; line < RowsPerTest; ++line) {
                     QTableWidgetItem* cell = MakeCell(texts[static_cast<std::size_t>(line)]);
