@@ -6,6 +6,8 @@
 #include <QStyle>
 #include <QStyleOption>
 
+#include <algorithm>
+
 namespace {
 
 struct Row {
@@ -20,16 +22,20 @@ constexpr std::array<Row, MaskingTable::RowCount> Rows{{{1, Conduction::Air, "Ri
                                                         {0, Conduction::Air, "Left air"},
                                                         {0, Conduction::Bone, "Left bone"}}};
 
-QString FrequencyCaption(int Column) {
-    const std::int16_t frequency = modSim::IndexToFrequency(static_cast<std::int16_t>(Column));
-    return frequency >= 1000 ? QString("%1k").arg(frequency / 1000.0) : QString::number(frequency);
+QString FrequencyCaption(std::int16_t Frequency) {
+    return Frequency >= 1000 ? QString("%1k").arg(Frequency / 1000.0) : QString::number(Frequency);
+}
+
+std::vector<std::int16_t> GridFrequencies() {
+    return {modSim::GridFrequencies.begin(), modSim::GridFrequencies.end()};
 }
 
 constexpr int CellPadding = 4;
 
 } // namespace
 
-MaskingTable::MaskingTable(QWidget* Parent) : QWidget(Parent) {
+MaskingTable::MaskingTable(QWidget* Parent)
+    : QWidget(Parent), m_Frequencies(GridFrequencies()), m_Cells(m_Frequencies.size()) {
     setObjectName("AudiogramMaskingTable");
     setToolTip("Masking noise level (dB HL) on the other ear for each masked point");
     setAccessibleName("Masking levels");
@@ -38,13 +44,27 @@ MaskingTable::MaskingTable(QWidget* Parent) : QWidget(Parent) {
 }
 
 void MaskingTable::Show(const TraineeAudiogram& Audiogram) {
+    std::vector<std::int16_t> frequencies = GridFrequencies();
+    for (const AudiogramPoint& point : Audiogram.Points()) {
+        if (std::find(frequencies.begin(), frequencies.end(), point.Frequency) ==
+            frequencies.end()) {
+            frequencies.insert(std::upper_bound(frequencies.begin(), frequencies.end(),
+                                                point.Frequency),
+                               point.Frequency);
+        }
+    }
+    if (frequencies != m_Frequencies) {
+        m_Frequencies = std::move(frequencies);
+        updateGeometry();
+    }
+    m_Cells.assign(m_Frequencies.size(), {});
     QStringList masked;
     for (int row = 0; row < RowCount; ++row) {
-        for (int column = 0; column < ColumnCount; ++column) {
+        for (int column = 0; column < ColumnCount(); ++column) {
             const PointPlace place{Rows[row].Ear, Rows[row].Kind,
-                                   modSim::IndexToFrequency(static_cast<std::int16_t>(column))};
+                                   m_Frequencies[static_cast<std::size_t>(column)]};
             const AudiogramPoint* point = Audiogram.Find(place);
-            QString& cell = m_Cells[row][column];
+            QString& cell = m_Cells[static_cast<std::size_t>(column)][row];
             cell = point && point->Masking ? QString::number(point->Masking->Level) : QString();
             if (!cell.isEmpty()) {
                 masked << QString("%1 at %2 Hz: %3 dB")
@@ -59,7 +79,7 @@ void MaskingTable::Show(const TraineeAudiogram& Audiogram) {
 }
 
 QString MaskingTable::Cell(int Row, int Column) const {
-    return m_Cells.at(Row).at(Column);
+    return m_Cells.at(static_cast<std::size_t>(Column)).at(static_cast<std::size_t>(Row));
 }
 
 MaskingTable::Geometry MaskingTable::Measure() const {
@@ -75,8 +95,8 @@ MaskingTable::Geometry MaskingTable::Measure() const {
 QRect MaskingTable::CellRect(const Geometry& Sizes, int Row, int Column) const {
     // Frequency columns share what the row captions leave, the last taking the remainder.
     const int columnsWidth = width() - Sizes.HeaderWidth;
-    const int left = Sizes.HeaderWidth + columnsWidth * Column / ColumnCount;
-    const int right = Sizes.HeaderWidth + columnsWidth * (Column + 1) / ColumnCount;
+    const int left = Sizes.HeaderWidth + columnsWidth * Column / ColumnCount();
+    const int right = Sizes.HeaderWidth + columnsWidth * (Column + 1) / ColumnCount();
     const int top = Sizes.HeaderHeight + Sizes.RowHeight * Row;
     return Column < 0 ? QRect(0, top, Sizes.HeaderWidth, Sizes.RowHeight)
                       : QRect(left, Row < 0 ? 0 : top, right - left,
@@ -86,7 +106,7 @@ QRect MaskingTable::CellRect(const Geometry& Sizes, int Row, int Column) const {
 QSize MaskingTable::sizeHint() const {
     const Geometry sizes = Measure();
     const int columnWidth = fontMetrics().horizontalAdvance("120") + 2 * CellPadding;
-    return {sizes.HeaderWidth + columnWidth * ColumnCount + 1,
+    return {sizes.HeaderWidth + columnWidth * ColumnCount() + 1,
             sizes.HeaderHeight + sizes.RowHeight * RowCount + 1};
 }
 
@@ -110,7 +130,7 @@ void MaskingTable::paintEvent(QPaintEvent*) {
                            sizes.RowHeight * RowCount),
                      colours.base());
     painter.setPen(QPen(grid, 0)); // one device pixel at every scale
-    for (int column = -1; column < ColumnCount; ++column) {
+    for (int column = -1; column < ColumnCount(); ++column) {
         const QRect header = CellRect(sizes, -1, column);
         painter.drawLine(header.topRight(), QPoint(header.right(), table.bottom()));
     }
@@ -121,8 +141,9 @@ void MaskingTable::paintEvent(QPaintEvent*) {
     painter.drawRect(table.adjusted(0, 0, -1, -1));
 
     painter.setPen(colours.color(QPalette::ButtonText));
-    for (int column = 0; column < ColumnCount; ++column) {
-        painter.drawText(CellRect(sizes, -1, column), Qt::AlignCenter, FrequencyCaption(column));
+    for (int column = 0; column < ColumnCount(); ++column) {
+        painter.drawText(CellRect(sizes, -1, column), Qt::AlignCenter,
+                         FrequencyCaption(m_Frequencies[static_cast<std::size_t>(column)]));
     }
     for (int row = 0; row < RowCount; ++row) {
         painter.setPen(AudiogramSymbols::EarColour(Rows[row].Ear));
@@ -131,10 +152,10 @@ void MaskingTable::paintEvent(QPaintEvent*) {
     }
     painter.setPen(colours.color(QPalette::Text));
     for (int row = 0; row < RowCount; ++row) {
-        for (int column = 0; column < ColumnCount; ++column) {
-            if (!m_Cells[row][column].isEmpty()) {
-                painter.drawText(CellRect(sizes, row, column), Qt::AlignCenter,
-                                 m_Cells[row][column]);
+        for (int column = 0; column < ColumnCount(); ++column) {
+            const QString& cell = m_Cells[static_cast<std::size_t>(column)][row];
+            if (!cell.isEmpty()) {
+                painter.drawText(CellRect(sizes, row, column), Qt::AlignCenter, cell);
             }
         }
     }

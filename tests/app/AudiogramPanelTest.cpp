@@ -119,6 +119,21 @@ TEST_F(AudiogramPanelTest, ThreePointsStoredThroughTheButtonsAreOnTheChart) {
         Find<QAbstractButton>("cmdAudiogramNoResponse")->toolTip().contains("Ctrl+Shift+T"));
 }
 
+// 750 and 1500 Hz lie off the dial's grid; a masked point there gets a column of its own.
+TEST_F(AudiogramPanelTest, TheMaskingTableGivesAHalfOctaveOffTheGridAColumn) {
+    AudiogramPoint point{1, Expected::Transducer::Earphone, 750, 55, true,
+                         NoiseMasking{40, Expected::Transducer::Earphone, 0}};
+    Panel().Replace(TraineeAudiogram({point}));
+    const auto* table = Find<MaskingTable>("AudiogramMaskingTable");
+    const std::vector<std::int16_t>& columns = table->Frequencies();
+    ASSERT_EQ(columns.size(), 9u);
+    EXPECT_EQ(columns[2], 750);
+    EXPECT_EQ(table->Cell(0, 2), "40") << "right air, 750 Hz";
+    EXPECT_LE(table->minimumSizeHint().width(), table->width()) << "the dock gives it room";
+    Panel().Replace(TraineeAudiogram());
+    EXPECT_EQ(table->Frequencies().size(), 8u);
+}
+
 TEST_F(AudiogramPanelTest, AClickSelectsAPointDeleteRemovesItAndTheUndoKeysBringItBackAndAgain) {
     StoreThreePoints();
     const AudiogramPoint first = Panel().Audiogram().Points()[0];
