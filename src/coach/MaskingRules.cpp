@@ -54,7 +54,7 @@ std::string DilemmaNote(const std::string& Place, const DilemmaFacts& Facts, Tra
                        ", already crosses to the ear under test at " + Db(Facts.Crossing) +
                        ", at or above its bone threshold of " + Db(Facts.TestBone) + ".";
     if (Masker == Transducer::Earphone) {
-        note += " Inserts, with " + Db(Settings.InsertAttenuation) +
+        note += " Inserts, with " + Db(Settings.Attenuation.Insert) +
                 " of interaural attenuation, may avoid it.";
     }
     return note;
@@ -105,7 +105,7 @@ void Air(const RuleContext& Context, const AudiogramPoint& Point, std::vector<Ju
     Needed(Context, Point, Rule::MaskAir,
            "it is " + Db(Point.Level - *(bone ? bone : air)) + " above the other ear's " +
                (bone ? "bone" : "air") + " threshold, the interaural attenuation is " +
-               Db(Context.Settings.Attenuation(Point.Transducer)),
+               Db(Context.Settings.Attenuation.Of(Point.Transducer)),
            Out);
 }
 

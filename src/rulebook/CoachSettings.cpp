@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-std::int16_t CoachSettings::Attenuation(Expected::Transducer Transducer) const {
+std::int16_t CoachSettings::PerTransducer::Of(Expected::Transducer Transducer) const {
     switch (Transducer) {
     case Expected::Transducer::Earphone:
-        return EarphoneAttenuation;
+        return Earphone;
     case Expected::Transducer::Insert:
-        return InsertAttenuation;
+        return Insert;
     case Expected::Transducer::Bone:
         break;
     }
-    return 0;
+    return Bone;
 }
 
 std::int16_t CoachSettings::OcclusionOf(Expected::Transducer Masker, std::int16_t Frequency) const {
@@ -21,16 +21,4 @@ std::int16_t CoachSettings::OcclusionOf(Expected::Transducer Masker, std::int16_
         return 0;
     }
     return Masker == Expected::Transducer::Insert ? found->Insert : found->Earphone;
-}
-
-std::int16_t CoachSettings::ShadowOf(Expected::Transducer Transducer) const {
-    switch (Transducer) {
-    case Expected::Transducer::Earphone:
-        return ShadowEarphone;
-    case Expected::Transducer::Insert:
-        return ShadowInsert;
-    case Expected::Transducer::Bone:
-        break;
-    }
-    return ShadowBone;
 }

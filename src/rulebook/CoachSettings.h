@@ -46,9 +46,18 @@ struct CoachSettings {
     // The ear whose 1000-Hz threshold is this much lower is the better ear.
     std::int16_t BetterEarMargin = 10;
 
-    // When to mask (Katz; Martin & Clark).
-    std::int16_t EarphoneAttenuation = 40; // interaural attenuation, dB
-    std::int16_t InsertAttenuation = 55;
+    // A value in dB for each transducer.
+    struct PerTransducer {
+        std::int16_t Earphone;
+        std::int16_t Insert;
+        std::int16_t Bone;
+
+        std::int16_t Of(Expected::Transducer Transducer) const;
+    };
+
+    // When to mask (Katz; Martin & Clark): the least interaural attenuation of each transducer;
+    // a bone vibrator reaches both cochleas alike.
+    PerTransducer Attenuation{40, 55, 0};
     std::int16_t AirBoneGap = 10; // bone is masked above this gap
     // How to mask, the plateau method (Hood; Katz). The first noise is the other ear's air
     // threshold plus InitialNoiseAbove, and, for bone at the low frequencies, the occlusion effect
@@ -77,14 +86,8 @@ struct CoachSettings {
     // other ear's bone threshold across the head by the head's average attenuation (Chaiklin
     // 1967; Killion et al. 1985; Sklare & Denenberg 1987: about 60 dB under earphones, 80 dB with
     // inserts; 10 dB at most by bone).
-    std::int16_t ShadowEarphone = 60;
-    std::int16_t ShadowInsert = 80;
-    std::int16_t ShadowBone = 10;
+    PerTransducer ShadowAttenuation{60, 80, 10};
 
-    // Interaural attenuation of a transducer; a bone vibrator reaches both cochleas alike.
-    std::int16_t Attenuation(Expected::Transducer Transducer) const;
     // The occlusion effect that noise through Masker adds to bone masking at Frequency.
     std::int16_t OcclusionOf(Expected::Transducer Masker, std::int16_t Frequency) const;
-    // The head's average attenuation of a transducer, for the shadow curve.
-    std::int16_t ShadowOf(Expected::Transducer Transducer) const;
 };

@@ -13,7 +13,7 @@ bool AirNeedsMasking(std::int16_t UnmaskedAir, std::optional<std::int16_t> Other
                      std::optional<std::int16_t> OtherAir, Transducer Test,
                      const CoachSettings& Settings) {
     const std::optional<std::int16_t> other = OtherBone ? OtherBone : OtherAir;
-    return other && UnmaskedAir - *other >= Settings.Attenuation(Test);
+    return other && UnmaskedAir - *other >= Settings.Attenuation.Of(Test);
 }
 
 bool BoneNeedsMasking(std::optional<std::int16_t> Air, std::int16_t UnmaskedBone,
@@ -31,7 +31,7 @@ NoiseRange InitialNoise(std::int16_t OtherAir, Transducer Test, Transducer Maske
 }
 
 int CrossedNoise(std::int16_t Noise, Transducer Masker, const CoachSettings& Settings) {
-    return Noise - Settings.Attenuation(Masker);
+    return Noise - Settings.Attenuation.Of(Masker);
 }
 
 bool OverMasks(std::int16_t Noise, Transducer Masker, std::int16_t TestBone,
@@ -51,7 +51,7 @@ bool OnPlateau(std::int16_t Masked, std::int16_t EarThreshold, const CoachSettin
 
 bool AbsentShadow(std::int16_t Level, Transducer Test, std::int16_t OtherBone,
                   const CoachSettings& Settings) {
-    return Level - Settings.ShadowOf(Test) >= OtherBone;
+    return Level - Settings.ShadowAttenuation.Of(Test) >= OtherBone;
 }
 
 bool RetestDisagrees(std::int16_t First, std::int16_t Again, const CoachSettings& Settings) {
