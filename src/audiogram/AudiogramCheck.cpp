@@ -63,14 +63,6 @@ Answer Expect(const Patient& Tested, const AudiogramPoint& Point, const BoneKnow
             unmasked.Level, verdict.MaskingNeeded, verdict.Dilemma, unmasked.SideHeard};
 }
 
-// The rule book's reference for grading a point: the ear's own threshold where it is masked or
-// the rule masks, the unmasked answer otherwise.
-RuleBook::Reference ReferenceOf(const AudiogramPoint& Point, const Answer& Should) {
-    const bool ownEar = Point.Masking.has_value() || Should.MaskingNeeded;
-    return {Should.MaskingNeeded, Should.Dilemma, ownEar ? Should.EarThreshold : Should.Unmasked,
-            Expected::MaximumLevel(Point.Transducer)};
-}
-
 } // namespace
 
 Verdict VerdictOn(std::int16_t Ear, Transducer Kind, std::int16_t Frequency,
@@ -112,6 +104,12 @@ Verdict VerdictOn(const Expected::AudiogramData& Audiogram, const Expected::Test
             return point != nullptr ? point->EarThreshold : std::nullopt;
         },
         [&](std::int16_t) { return BoneRequired(Test.Frequency, Settings); }, Settings);
+}
+
+RuleBook::Reference ReferenceOf(const AudiogramPoint& Point, const Answer& Should) {
+    const bool ownEar = Point.Masking.has_value() || Should.MaskingNeeded;
+    return {Should.MaskingNeeded, Should.Dilemma, ownEar ? Should.EarThreshold : Should.Unmasked,
+            Expected::MaximumLevel(Point.Transducer), ownEar};
 }
 
 std::vector<PointPlace> RequiredPlaces(const Patient& Tested, const CoachSettings& Settings) {

@@ -86,6 +86,10 @@ Verdict VerdictOn(std::int16_t Ear, Expected::Transducer Kind, std::int16_t Freq
 Verdict VerdictOn(const Expected::AudiogramData& Audiogram, const Expected::TestPoint& Test,
                   const CoachSettings& Settings = {});
 
+// What the rule book grades Point against: the ear's own threshold where the point is masked or
+// the rule masks, the patient's unmasked answer otherwise.
+RuleBook::Reference ReferenceOf(const AudiogramPoint& Point, const Answer& Should);
+
 // The places the rule book requires of the patient's audiogram: the octaves, and the half
 // octaves where the patient's air thresholds either side differ enough.
 std::vector<PointPlace> RequiredPlaces(const Patient& Tested, const CoachSettings& Settings = {});

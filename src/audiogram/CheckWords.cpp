@@ -45,11 +45,14 @@ std::string Explain(const AudiogramCheck::PointMark& Mark) {
         return text;
     }
     const AudiogramCheck::Answer& values = *Mark.Values;
-    text += values.EarThreshold ? ". Ear threshold " + Db(*values.EarThreshold)
-                                : std::string(". No ear threshold on the dial");
+    const RuleBook::Reference against = AudiogramCheck::ReferenceOf(Mark.Point, values);
+    text += ". Graded against ";
+    text += !against.Level          ? "no answer up to the maximum, " + Db(against.Maximum)
+            : against.OwnThreshold ? "the ear's own threshold, " + Db(*against.Level)
+                                   : "the unmasked answer, " + Db(*against.Level);
     if (values.Unmasked && values.UnmaskedHeardBy != Mark.Point.Ear) {
-        text += "; unmasked, the " + std::string(AudiogramNames::Ear(values.UnmaskedHeardBy)) +
-                " ear answers at " + Db(*values.Unmasked) + " (the model's account)";
+        text += "; in the model the " + std::string(AudiogramNames::Ear(values.UnmaskedHeardBy)) +
+                " ear hears the unmasked tone";
     }
     return text;
 }

@@ -15,8 +15,9 @@ std::string Describe(const AudiogramPoint& Point);
 // "correct", "close", "wrong", "masking needed", "masking dilemma".
 std::string_view GradeName(AudiogramCheck::Mark Grade);
 
-// "wrong: the ear answers at 45 dB. Ear threshold 45 dB; unmasked, the left ear answers at
-// 25 dB (the model's account)": the grade, why, and the patient's values where they may show.
+// "correct. Graded against the unmasked answer, 25 dB; in the model the left ear hears the
+// unmasked tone": the grade, why it is not correct, and, where the patient's values may show,
+// what the rule book graded against and where the model heard the tone.
 std::string Explain(const AudiogramCheck::PointMark& Mark);
 
 // One line an ear, right first ("Right: 3 correct, 1 close, 0 wrong, 1 masking needed, 8

@@ -93,6 +93,7 @@ struct Reference {
     // needed, the unmasked answer otherwise. Empty: nothing answers up to the maximum.
     std::optional<std::int16_t> Level;
     std::int16_t Maximum = 120; // the audiometer's maximum for the transducer
+    bool OwnThreshold = false;  // Level is the ear's own threshold, not the unmasked answer
 
     bool operator==(const Reference&) const = default;
 };

@@ -183,7 +183,7 @@ TEST_F(AudiogramPanelTest, ANoResponseAtMinusTenIsWrongAndTheCheckSaysWhy) {
     EXPECT_EQ(Panel().LastCheck()->Points.at(0).Grade, AudiogramCheck::Mark::Wrong);
     const QString summary = Find<QLabel>("AudiogramSummary")->text();
     EXPECT_TRUE(summary.startsWith("Selected: Left earphone 1000 Hz -10 dB: wrong: the ear "
-                                   "answers at 15 dB. Ear threshold 15 dB"))
+                                   "answers at 15 dB. Graded against the unmasked answer, 15 dB\n"))
         << summary.toStdString();
     EXPECT_TRUE(summary.contains("Left: 0 correct, 0 close, 1 wrong")) << summary.toStdString();
 }

@@ -1,5 +1,6 @@
 #include "audiogram/AudiogramCheck.h"
 #include "audiogram/AudiogramNames.h"
+#include "audiogram/CheckWords.h"
 #include "Points.h"
 #include "audiogram/UnlockedPatients.h"
 #include "patient/Patient.h"
@@ -62,6 +63,13 @@ TEST(AudiogramCheck, ChecksThePatientsExpectedAudiogramByTheRuleBookAndCountsPer
     EXPECT_EQ(*boneRight.Values, (Answer{35, 25, false, false, Left}))
         << "no masking by the rule; the left cochlea answered";
     EXPECT_EQ(result.Points[5].Why, "the ear answers at 35 dB") << "no response below it";
+    // In words: the rule book's grade first, where the model heard the tone apart.
+    EXPECT_EQ(CheckWords::Explain(boneRight),
+              "correct. Graded against the unmasked answer, 25 dB; in the model the left ear "
+              "hears the unmasked tone");
+    EXPECT_EQ(CheckWords::Explain(result.Points[7]),
+              "correct. Graded against the ear's own threshold, 35 dB; in the model the left ear "
+              "hears the unmasked tone");
 
     EXPECT_EQ(result.Ears[Left],
               (AudiogramCheck::EarSummary{
