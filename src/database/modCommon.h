@@ -6,7 +6,7 @@
 #include <vector>
 
 // Common procedures shared by the whole system: message boxes, the file-error question, file
-// and path helpers, and two logarithms.
+// and path helpers.
 namespace modCommon {
 
 // Action codes of FileErrorAction: what the calling database operation does with a failed step.
@@ -97,11 +97,5 @@ std::string DirectoryPart(const std::string& Path);
 
 // The file name part of Path: what follows its last separator (or drive colon).
 std::string FileNamePart(const std::string& Path);
-
-// Base-10 and base-2 logarithms: the natural logarithm divided by ln 10 or ln 2, computed in
-// double precision and returned as a 32-bit float. Zero throws std::overflow_error, a negative
-// or NaN argument std::out_of_range: faults the event boundary reports and undoes.
-float Log10(float X);
-float Log2(float X);
 
 } // namespace modCommon

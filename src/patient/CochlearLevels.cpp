@@ -4,7 +4,7 @@
 #include "patient/LevelSums.h"
 #include "patient/Patient.h"
 
-#include "database/modCommon.h"
+#include "patient/Logarithms.h"
 
 #include <algorithm>
 #include <cmath>
@@ -88,10 +88,10 @@ Patient::NoiseDistance Patient::DistanceOf(std::int16_t ToneFrequency,
     const float ratio = HoldAsSingle(static_cast<double>(NoiseFrequency) / ToneFrequency);
     if (ratio < 1) {
         const float inverse = 1 / ratio;
-        return {ratio, modCommon::Log2(inverse)};
+        return {ratio, Logarithms::Log2(inverse)};
     }
     if (ratio > 1) {
-        return {ratio, modCommon::Log2(ratio)};
+        return {ratio, Logarithms::Log2(ratio)};
     }
     return {ratio, 0};
 }

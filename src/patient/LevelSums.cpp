@@ -1,6 +1,6 @@
 #include "patient/LevelSums.h"
 
-#include "database/modCommon.h"
+#include "patient/Logarithms.h"
 #include "patient/Int16Arithmetic.h"
 
 #include <cmath>
@@ -27,7 +27,7 @@ std::int16_t LevelOfAmplitudeSum(double Sum) {
 }
 
 std::int16_t LevelOfAmplitude(float Sum) {
-    const float t = modCommon::Log10(Sum);
+    const float t = Logarithms::Log10(Sum);
     const float level = 20 * t;
     return Floor(level);
 }

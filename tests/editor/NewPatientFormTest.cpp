@@ -68,7 +68,7 @@ TEST(NewPatientFormTest, TheNameMustBeOneTheFileHoldsAsItIs) {
         EXPECT_FALSE(dialog.Hidden());
         EXPECT_EQ(dialog.Controls().NewPatientText.Caption, typed) << "the entry stays";
     }
-    for (const std::string& accepted : {longest, std::string("Zo\xc3\xab \xc3\x86bel\xc3\xb8 ?")}) {
+    for (const std::string& accepted : {longest, std::string("Zo\xc3\xab \xc3\x86" "bel\xc3\xb8 ?")}) {
         NewPatientForm dialog(false);
         dialog.NewPatientTextChange(accepted);
         dialog.cmdOKClick();

@@ -1,10 +1,10 @@
-#include "database/modCommon.h"
+#include "patient/Logarithms.h"
 
 #include <cmath>
 #include <stdexcept>
 #include <string>
 
-namespace modCommon {
+namespace Logarithms {
 namespace {
 
 // Both faults are ones the event boundary tells the user about and undoes, never ones that end
@@ -30,4 +30,4 @@ float Log2(float X) {
     return static_cast<float>(NaturalLog(X) / std::log(2.0));
 }
 
-} // namespace modCommon
+} // namespace Logarithms
