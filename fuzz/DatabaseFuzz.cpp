@@ -8,9 +8,9 @@
 // is a legitimate outcome.
 #include "database/DatabaseCreation.h"
 #include "database/DatabaseFormat.h"
-#include "database/FileError.h"
+#include "base/FileError.h"
 #include "database/LittleEndian.h"
-#include "database/modCommon.h"
+#include "base/UserInterface.h"
 #include "patient/Patient.h"
 #include "support/MemoryFileAccess.h"
 #include "support/UsingFileAccess.h"
@@ -31,12 +31,12 @@ namespace {
 const std::string Database = "db.dat";
 const std::string Copy = "copy.dat";
 
-class CancelEveryQuestion final : public modCommon::UserInterface {
+class CancelEveryQuestion final : public Ui::UserInterface {
 public:
-    CancelEveryQuestion() { modCommon::SetUserInterface(this); }
-    ~CancelEveryQuestion() override { modCommon::SetUserInterface(nullptr); }
+    CancelEveryQuestion() { Ui::SetUserInterface(this); }
+    ~CancelEveryQuestion() override { Ui::SetUserInterface(nullptr); }
     std::int16_t MessageBox(const std::string&, std::int16_t, const std::string&) override {
-        return modCommon::ButtonCancel;
+        return Ui::ButtonCancel;
     }
 };
 

@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
     FirstFrame firstFrame;
     DressProgram();
     QtUserInterface messageBoxes;
-    modCommon::SetUserInterface(&messageBoxes);
+    Ui::SetUserInterface(&messageBoxes);
     QtConsoleServices services;
     MainWindow window(services);
     window.show();

@@ -22,7 +22,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     DressProgram();
     QtUserInterface messageBoxes;
-    modCommon::SetUserInterface(&messageBoxes);
+    Ui::SetUserInterface(&messageBoxes);
     QtConsoleServices services;
     MainWindow window(services);
     services.AnswerNextOpenDialog(argv[1]);

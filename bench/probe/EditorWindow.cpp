@@ -18,7 +18,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     InstallApplicationStyle();
     QtUserInterface messageBoxes;
-    modCommon::SetUserInterface(&messageBoxes);
+    Ui::SetUserInterface(&messageBoxes);
     Patient current;
     QFontMetrics(QApplication::font()).height();
 

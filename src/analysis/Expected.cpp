@@ -1,7 +1,7 @@
 // Expected thresholds: the patient's own decision, level by level up the dial.
 #include "analysis/Expected.h"
 
-#include "patient/Int16Arithmetic.h"
+#include "base/Int16Arithmetic.h"
 
 #include <stdexcept>
 

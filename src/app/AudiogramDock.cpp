@@ -4,7 +4,7 @@
 #include "app/LastFolder.h"
 #include "app/ConsoleView.h"
 #include "console/AudiometerMainForm.h"
-#include "database/modCommon.h"
+#include "base/UserInterface.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -114,7 +114,7 @@ void AudiogramDock::Export() {
         path += QString(".") + chosen->Suffix;
     }
     if (!chosen->Write(report, path)) {
-        modCommon::AskUser("The audiogram could not be written to " + path.toStdString() + ".",
-                           modCommon::StyleExclamationOk, modCommon::ApplicationTitle);
+        Ui::AskUser("The audiogram could not be written to " + path.toStdString() + ".",
+                           Ui::StyleExclamationOk, Ui::ApplicationTitle);
     }
 }

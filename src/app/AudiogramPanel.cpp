@@ -9,8 +9,8 @@
 #include "audiogram/CheckWords.h"
 #include "audiogram/UnlockedPatients.h"
 #include "console/AudiometerMainForm.h"
-#include "console/EventBoundary.h"
-#include "database/modCommon.h"
+#include "base/EventBoundary.h"
+#include "base/UserInterface.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -99,8 +99,8 @@ void AudiogramPanel::AskToKeepPoints(const ConsoleEvents::PatientChanged& Patien
             "The audiogram holds " + std::to_string(m_Audiogram.Points().size()) +
             " points found on the patient before. Clear it for \"" + Patient.Name +
             "\"?\n\nYes clears the audiogram (Undo brings the points back); No keeps the points.";
-        if (modCommon::AskUser(question, modCommon::StyleQuestionYesNo | modCommon::DefaultButton2,
-                               modCommon::ApplicationTitle) == modCommon::ButtonYes) {
+        if (Ui::AskUser(question, Ui::StyleQuestionYesNo | Ui::DefaultButton2,
+                               Ui::ApplicationTitle) == Ui::ButtonYes) {
             m_Audiogram.Clear();
             emit audiogramChanged({LogEntries::AudiogramAction::Clear, std::nullopt});
             Changed();

@@ -7,7 +7,7 @@
 #include "app/SessionController.h"
 #include "app/StengerDialog.h"
 #include "coach/ProcedureCoach.h"
-#include "database/modCommon.h"
+#include "base/UserInterface.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -165,9 +165,9 @@ void CoachDock::ShowReport() {
 void CoachDock::StartStenger() {
     const auto setup = StengerTest::Suggest(m_Audiogram.Audiogram());
     if (!setup) {
-        modCommon::AskUser("The Stenger test needs the air thresholds of both ears at a frequency "
+        Ui::AskUser("The Stenger test needs the air thresholds of both ears at a frequency "
                            "where they differ by 20 dB or more. Store them first.",
-                           modCommon::StyleOkOnly, modCommon::ApplicationTitle);
+                           Ui::StyleOkOnly, Ui::ApplicationTitle);
         return;
     }
     if (m_Stenger) {

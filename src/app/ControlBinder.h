@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/ControlState.h"
+#include "base/ControlState.h"
 
 #include <QHash>
 #include <QSet>

@@ -2,13 +2,13 @@
 
 #include "app/ApplicationIcon.h"
 #include "app/ApplicationStyle.h"
-#include "database/modCommon.h"
+#include "base/UserInterface.h"
 
 #include <QApplication>
 
 void NameProgram() {
-    QApplication::setApplicationName(QString(modCommon::ApplicationTitle).toLower());
-    QApplication::setApplicationDisplayName(QString(modCommon::ApplicationTitle));
+    QApplication::setApplicationName(QString(Ui::ApplicationTitle).toLower());
+    QApplication::setApplicationDisplayName(QString(Ui::ApplicationTitle));
 }
 
 void DressProgram() {

@@ -2,7 +2,7 @@
 
 #include "app/AboutDialog.h"
 #include "app/PatientEditorDialog.h"
-#include "database/modCommon.h"
+#include "database/FilePaths.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -34,8 +34,8 @@ std::int16_t RunFileDialog(QFileDialog::AcceptMode Mode, std::string& FileName,
         return ConsoleServices::DialogCancelled;
     }
     const std::string chosen = dialog.selectedFiles().front().toStdString();
-    FileName = modCommon::FileNamePart(chosen);
-    Directory = modCommon::DirectoryPart(chosen);
+    FileName = FilePaths::FileNamePart(chosen);
+    Directory = FilePaths::DirectoryPart(chosen);
     return 0;
 }
 
@@ -51,8 +51,8 @@ QtConsoleServices::QtConsoleServices() {
 std::int16_t QtConsoleServices::ShowOpenDialog(std::string& FileName, std::string& Directory,
                                                const std::string& Extension) {
     if (m_NextOpenAnswer) {
-        FileName = modCommon::FileNamePart(*m_NextOpenAnswer);
-        Directory = modCommon::DirectoryPart(*m_NextOpenAnswer);
+        FileName = FilePaths::FileNamePart(*m_NextOpenAnswer);
+        Directory = FilePaths::DirectoryPart(*m_NextOpenAnswer);
         m_NextOpenAnswer.reset();
         return 0;
     }

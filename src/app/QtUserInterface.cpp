@@ -24,7 +24,7 @@ struct ButtonSet {
 
 ButtonSet ButtonsOfStyle(std::int16_t Style) {
     using QMB = QMessageBox;
-    using namespace modCommon;
+    using namespace Ui;
     switch (Style & 0x0F) {
     case 1:
         return {{{QMB::Ok, ButtonOk}, {QMB::Cancel, ButtonCancel}}, 1};
@@ -87,7 +87,7 @@ std::int16_t QtUserInterface::MessageBox(const std::string& Text, std::int16_t S
     return buttons.Choices[buttons.Escape].Code; // closed without a button
 }
 
-std::size_t QtUserInterface::Choose(const modCommon::Choice& Question) {
+std::size_t QtUserInterface::Choose(const Ui::Choice& Question) {
     QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(),
                     QString::fromStdString(Question.Text), QMessageBox::NoButton,
                     QApplication::activeWindow());

@@ -11,7 +11,7 @@
 #include "audiogram/FileFormatError.h"
 #include "console/AudiometerMainForm.h"
 #include "console/PatientName.h"
-#include "database/modCommon.h"
+#include "base/UserInterface.h"
 #include "session/AtomicFile.h"
 #include "session/DatabasePatients.h"
 #include "session/LogCsv.h"
@@ -34,7 +34,7 @@ namespace {
 constexpr int PresentationsBetweenKeeps = 5;
 
 void Tell(const std::string& Message) {
-    modCommon::AskUser(Message, modCommon::StyleExclamationOk, modCommon::ApplicationTitle);
+    Ui::AskUser(Message, Ui::StyleExclamationOk, Ui::ApplicationTitle);
 }
 
 // "the exam TRAIN42 on "Mrs A"", "a practice session on "Mrs A"".
@@ -298,13 +298,13 @@ bool SessionController::PracticeMayEnd(const std::string& Next) {
         return true;
     }
     enum Answer : std::size_t { Save, Discard, Cancel };
-    const modCommon::Choice question{
+    const Ui::Choice question{
         .Text = "The practice session on \"" + Record().PatientName + "\" holds " +
                 unsaved.Describe() + " not saved.\n\nSave it before " + Next + "?",
         .Answers = {"Save…", "Discard", "Cancel"},
         .Default = Save,
         .Escape = Cancel};
-    switch (modCommon::Choose(question)) {
+    switch (Ui::Choose(question)) {
     case Save:
         return SaveSession();
     case Discard:
@@ -319,13 +319,13 @@ bool SessionController::MayEnd() {
         // An exam is handed in or goes on; the recovery file keeps it if the program is stopped
         // some other way.
         enum Answer : std::size_t { HandItIn, Cancel };
-        const modCommon::Choice question{
+        const Ui::Choice question{
             .Text = "The exam " + m_Exam->Code() + " is not handed in.\n\nHand it in before "
                     "quitting? Cancel goes back to the exam.",
             .Answers = {"Hand in…", "Cancel"},
             .Default = HandItIn,
             .Escape = Cancel};
-        if (modCommon::Choose(question) != HandItIn || !HandIn()) {
+        if (Ui::Choose(question) != HandItIn || !HandIn()) {
             return false;
         }
     } else if (!PracticeMayEnd("quitting")) {
@@ -396,7 +396,7 @@ ReviewWindow* SessionController::Review(SessionRecord Session) {
 void SessionController::OfferRecovery() {
     for (const SessionRecovery::Recovered& left : SessionRecovery::LeftOver(m_Recovery.Path().parent_path())) {
         enum Answer : std::size_t { RestoreIt, Later, Discard };
-        const modCommon::Choice question{
+        const Ui::Choice question{
             .Text = "Orvik ended on " + WrittenAt(left.Written) + " without saving " +
                     Described(left.Session) + ", with " + SaveMark().Since(left.Session).Describe() +
                     ".\n\nRestore it and go on where it stopped? Later keeps it for the next "
@@ -404,7 +404,7 @@ void SessionController::OfferRecovery() {
             .Answers = {"Restore", "Later", "Discard"},
             .Default = RestoreIt,
             .Escape = Later};
-        switch (modCommon::Choose(question)) {
+        switch (Ui::Choose(question)) {
         case RestoreIt:
             if (Restore(left)) {
                 SessionRecovery::Remove(left.Path);

@@ -42,7 +42,7 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName(QStringLiteral(ORVIK_APP_ID));
 
     QtUserInterface messageBoxes;
-    modCommon::SetUserInterface(&messageBoxes);
+    Ui::SetUserInterface(&messageBoxes);
     QtConsoleServices services;
     MainWindow window(services);
     if (!options->DatabaseFile.isEmpty()) {
@@ -53,6 +53,6 @@ int main(int argc, char* argv[]) {
     // Once the window is up: a session that a program ended before left behind is offered back.
     QTimer::singleShot(0, &window, [&window] { window.Sessions().OfferRecovery(); });
     const int result = QApplication::exec();
-    modCommon::SetUserInterface(nullptr);
+    Ui::SetUserInterface(nullptr);
     return result;
 }

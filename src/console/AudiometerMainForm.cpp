@@ -2,10 +2,11 @@
 #include "console/AudiometerMainForm.h"
 
 #include "console/DatabaseLocation.h"
-#include "console/EventBoundary.h"
+#include "base/EventBoundary.h"
 #include "console/PatientName.h"
 #include "database/DatabaseCreation.h"
-#include "database/modCommon.h"
+#include "base/UserInterface.h"
+#include "database/FilePaths.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ bool AudiometerMainForm::ChooseDefaultDatabase() {
     m_State.DatabaseFileName = DatabaseLocation::DefaultFileName;
     m_State.DatabasePath = m_State.DatabaseDirectory + m_State.DatabaseFileName;
     if (!location.Problem.empty()) {
-        modCommon::ShowWarning(location.Problem);
+        Ui::ShowWarning(location.Problem);
         return false;
     }
     return true;
@@ -60,7 +61,7 @@ bool AudiometerMainForm::ChooseDefaultDatabase() {
 void AudiometerMainForm::CreateMissingDatabase() {
     // Only a file that is certainly not there is created, and never over one that another
     // program made meanwhile. Failures are put to the user by the database operations.
-    if (modCommon::LookUpFile(m_State.DatabasePath) == modCommon::FileLookup::Absent) {
+    if (FilePaths::LookUpFile(m_State.DatabasePath) == FilePaths::FileLookup::Absent) {
         DatabaseCreation::CreateIfAbsent(m_State.DatabasePath, m_State.CurrentPatient);
     }
 }

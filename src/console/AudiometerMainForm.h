@@ -4,7 +4,7 @@
 #include "console/ConsoleObserver.h"
 #include "console/ConsoleServices.h"
 #include "console/ConsoleSnapshot.h"
-#include "console/ControlState.h"
+#include "base/ControlState.h"
 #include "patient/Patient.h"
 #include "patient/StimulusState.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/ControlState.h"
+#include "base/ControlState.h"
 
 // The colours of the console's lights and decorative bars.
 namespace ConsoleColours {

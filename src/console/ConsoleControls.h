@@ -1,7 +1,7 @@
 #pragma once
 
 #include "console/ConsoleColours.h"
-#include "console/ControlState.h"
+#include "base/ControlState.h"
 
 #include <cstdint>
 

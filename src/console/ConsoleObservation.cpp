@@ -1,6 +1,6 @@
 // The console as plain values, and what each event tells its observer.
 #include "console/AudiometerMainForm.h"
-#include "database/NumberText.h"
+#include "base/NumberText.h"
 
 #include <utility>
 

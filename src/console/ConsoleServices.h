@@ -18,7 +18,7 @@ public:
 
     // The modal open and save-as dialogs. Each starts in Directory, offers FileTypeChoices of
     // Extension with the first selected, and, unless cancelled, sets FileName to
-    // modCommon::FileNamePart and Directory to modCommon::DirectoryPart of the chosen path.
+    // FilePaths::FileNamePart and Directory to FilePaths::DirectoryPart of the chosen path.
     // The open dialog accepts only an existing file; the save-as dialog asks before an existing
     // file is overwritten; neither shows a read-only check box. Returns DialogCancelled, leaving
     // both strings as they were, or the dialog's error number (0 on success).

@@ -5,7 +5,8 @@
 #include "console/PatientName.h"
 #include "database/DatabaseCreation.h"
 #include "database/DatabaseSignature.h"
-#include "database/modCommon.h"
+#include "base/UserInterface.h"
+#include "database/FilePaths.h"
 
 #include <algorithm>
 #include <cctype>
@@ -35,16 +36,16 @@ void AudiometerMainForm::mnuFileNewClick() {
         if (!TakesInput(m_State.Controls.mnuFileNew)) {
             return;
         }
-        const modCommon::FileLookup found = modCommon::LookUpFile(path);
-        if (found == modCommon::FileLookup::Unknown) {
+        const FilePaths::FileLookup found = FilePaths::LookUpFile(path);
+        if (found == FilePaths::FileLookup::Unknown) {
             return;
         }
         // No is the default answer: Enter must not empty a database.
-        if (found == modCommon::FileLookup::Present &&
-            modCommon::AskUser(
+        if (found == FilePaths::FileLookup::Present &&
+            Ui::AskUser(
                 path + " already exists. Are you sure you wish to delete entire filing system?",
-                modCommon::StyleYesNo | modCommon::DefaultButton2,
-                modCommon::ApplicationTitle) != modCommon::ButtonYes) {
+                Ui::StyleYesNo | Ui::DefaultButton2,
+                Ui::ApplicationTitle) != Ui::ButtonYes) {
             return;
         }
         // The same file stays current, now empty; the patient in memory stays as it is.
@@ -57,7 +58,7 @@ void AudiometerMainForm::mnuFileOPenClick() {
         if (!TakesInput(m_State.Controls.mnuFileOPen)) {
             return;
         }
-        std::string fileName = modCommon::FileNamePart(m_State.DatabasePath);
+        std::string fileName = FilePaths::FileNamePart(m_State.DatabasePath);
         std::string directory = m_State.DatabaseDirectory;
         if (m_Services.ShowOpenDialog(fileName, directory, DatabaseLocation::FileExtension) ==
             ConsoleServices::DialogCancelled) {
@@ -66,15 +67,15 @@ void AudiometerMainForm::mnuFileOPenClick() {
         // A file of another kind never becomes current; a sound one is read when the patient
         // editor is next opened.
         const std::string chosen = directory + fileName;
-        const modCommon::FileLookup found = modCommon::LookUpFile(chosen);
-        if (found == modCommon::FileLookup::Unknown) {
+        const FilePaths::FileLookup found = FilePaths::LookUpFile(chosen);
+        if (found == FilePaths::FileLookup::Unknown) {
             return;
         }
-        if (const std::string problem = found == modCommon::FileLookup::Present
+        if (const std::string problem = found == FilePaths::FileLookup::Present
                                             ? DatabaseSignature::Problem(chosen)
                                             : std::string();
             !problem.empty()) {
-            modCommon::ShowWarning("The file " + chosen + " cannot be opened as a patient "
+            Ui::ShowWarning("The file " + chosen + " cannot be opened as a patient "
                                    "database: " + problem + ". The current database is still " +
                                    m_State.DatabasePath + ".");
             return;
@@ -98,7 +99,7 @@ void AudiometerMainForm::mnuFileSaveAsClick() {
         }
         const std::string target = directory + fileName;
         if (SameFile(target, m_State.DatabasePath)) {
-            modCommon::ShowWarning("Cannot over-write current database file");
+            Ui::ShowWarning("Cannot over-write current database file");
             return;
         }
         // The copy becomes current only when it holds every live patient; one holding all that

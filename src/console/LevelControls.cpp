@@ -1,7 +1,7 @@
 // Ears, transducers, source, level and frequency dials, links, layouts and the Options menu.
 #include "console/AudiometerMainForm.h"
 #include "console/FrequencyDial.h"
-#include "database/NumberText.h"
+#include "base/NumberText.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 #include "console/AscendingRule.h"
 #include "console/AudiometerMainForm.h"
 #include "console/StatusText.h"
-#include "database/NumberText.h"
-#include "database/modCommon.h"
+#include "base/NumberText.h"
+#include "base/UserInterface.h"
 
 #include <algorithm>
 
@@ -162,8 +162,8 @@ bool AudiometerMainForm::SameEarWarningStops() {
         !m_State.Controls.chkCh2Continuous.Checked) {
         return false;
     }
-    modCommon::AskUser("Warning: stimulus and masker in same ear", modCommon::StyleExclamationOk,
-                       modCommon::ApplicationTitle);
+    Ui::AskUser("Warning: stimulus and masker in same ear", Ui::StyleExclamationOk,
+                       Ui::ApplicationTitle);
     variables.SameEarWarned = true;
     return true;
 }

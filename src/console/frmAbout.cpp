@@ -1,13 +1,13 @@
 #include "console/frmAbout.h"
 
-#include "database/modCommon.h"
+#include "base/UserInterface.h"
 
 #include <array>
 #include <charconv>
 
 frmAbout::frmAbout() {
-    m_Controls.Window.Caption = std::string("About ") + modCommon::ApplicationTitle;
-    m_Controls.lblTitle.Caption = modCommon::ApplicationTitle;
+    m_Controls.Window.Caption = std::string("About ") + Ui::ApplicationTitle;
+    m_Controls.lblTitle.Caption = Ui::ApplicationTitle;
     m_Controls.lblVersion.Caption = VersionLine(ORVIK_VERSION);
     m_Controls.lblDescription.Caption = "Simulates patient behaviour during audiometry. "
                                         "Written by the Orvik developers for audiology training.";
@@ -18,8 +18,8 @@ frmAbout::frmAbout() {
 }
 
 void frmAbout::cmdSysInfoClick() {
-    modCommon::AskUser("System Information Is Unavailable At This Time", modCommon::StyleOkOnly,
-                       modCommon::ApplicationTitle);
+    Ui::AskUser("System Information Is Unavailable At This Time", Ui::StyleOkOnly,
+                       Ui::ApplicationTitle);
 }
 
 std::string frmAbout::VersionLine(std::string_view Version) {

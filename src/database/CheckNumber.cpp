@@ -1,5 +1,5 @@
 // The check number derived from a patient's password, and the password check.
-#include "database/Windows1252.h"
+#include "base/Windows1252.h"
 #include "patient/Patient.h"
 
 #include <algorithm>

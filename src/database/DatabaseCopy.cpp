@@ -3,8 +3,9 @@
 #include "database/DatabaseFile.h"
 #include "database/DeletedPatient.h"
 #include "database/NewDatabaseFile.h"
-#include "database/NumberText.h"
-#include "database/modCommon.h"
+#include "base/NumberText.h"
+#include "base/UserInterface.h"
+#include "database/FilePaths.h"
 #include "patient/Patient.h"
 
 namespace DatabaseCreation {
@@ -22,19 +23,19 @@ std::string PatientMessage(const char* Action, std::int16_t PatientNumber) {
 
 // The number of patients of Source; nothing after a reported failure. A missing file has none.
 std::optional<std::int16_t> CountPatients(const std::string& Source) {
-    switch (modCommon::LookUpFile(Source)) {
-    case modCommon::FileLookup::Absent:
+    switch (FilePaths::LookUpFile(Source)) {
+    case FilePaths::FileLookup::Absent:
         return 0;
-    case modCommon::FileLookup::Unknown:
+    case FilePaths::FileLookup::Unknown:
         return std::nullopt;
-    case modCommon::FileLookup::Present:
+    case FilePaths::FileLookup::Present:
         break;
     }
     DatabaseFormat::SettingsBlock settings{};
     std::int16_t failed = DatabaseFile::Success;
     DatabaseFile::ReadFileSettings(Source, settings, failed);
     if (failed != DatabaseFile::Success) {
-        modCommon::ShowWarning("Error reading database file header");
+        Ui::ShowWarning("Error reading database file header");
         return std::nullopt;
     }
     return settings.PatientCount;
@@ -53,14 +54,14 @@ CopyResult CopyLivePatients(const std::string& Source, const std::string& Target
         Patient copy;
         for (std::int16_t number = 1; number <= *count; ++number) {
             if (copy.ReadPatientFromFile(Source, number) != DatabaseFile::Success) {
-                modCommon::ShowWarning(PatientMessage("reading", number));
+                Ui::ShowWarning(PatientMessage("reading", number));
                 result = CopyResult::SomeUnreadable;
                 continue;
             }
             if (WithoutTrailingBlanks(copy.GetPatientName()) != DeletedPatientName &&
                 created.Building([&] { return copy.AddPatientToFile(created.Path()); }) !=
                     DatabaseFile::Success) {
-                modCommon::ShowWarning(PatientMessage("writing", number));
+                Ui::ShowWarning(PatientMessage("writing", number));
                 return DatabaseFile::Failure;
             }
         }

@@ -1,7 +1,7 @@
 #include "database/DatabaseFile.h"
 
 #include "database/PatientRecord.h"
-#include "database/modCommon.h"
+#include "base/UserInterface.h"
 
 #include <algorithm>
 #include <array>
@@ -35,7 +35,7 @@ bool IndexIsConsistent(const std::vector<IndexEntry>& Entries) {
 } // namespace
 
 void FailDamagedIndex() {
-    modCommon::ShowWarning("Internal error in file index");
+    Ui::ShowWarning("Internal error in file index");
     throw OperationFailed{};
 }
 
@@ -43,8 +43,8 @@ void OpenFileForRead(FileSteps& Steps, FileAccess::LockKind Lock) {
     const std::string& file = Steps.Path();
     FileAccess::FileFacts facts;
     if (file.empty() || !Steps.LookUp(facts) || facts.Kind != FileAccess::FileKind::RegularFile) {
-        modCommon::AskUser("Unable to locate file [" + file + "]", modCommon::StyleStopOk,
-                           modCommon::ApplicationTitle);
+        Ui::AskUser("Unable to locate file [" + file + "]", Ui::StyleStopOk,
+                           Ui::ApplicationTitle);
         throw OperationFailed{};
     }
     Steps.Lock(Lock);
@@ -94,7 +94,7 @@ std::vector<IndexEntry> ReadIndex(FileSteps& Steps, const FileFront& Front) {
             DecodeIndexEntry(used.subspan(index * IndexEntrySize).first<IndexEntrySize>()));
     }
     if (!IndexIsConsistent(entries)) {
-        modCommon::ShowWarning("Inconsistent index in file " + Steps.Path());
+        Ui::ShowWarning("Inconsistent index in file " + Steps.Path());
         FailDamagedIndex();
     }
     return entries;

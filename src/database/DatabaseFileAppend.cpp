@@ -1,7 +1,7 @@
 // Appending a patient: a new index entry, a new record behind the last one, and the count.
 #include "database/DatabaseFile.h"
 #include "database/PatientRecord.h"
-#include "database/modCommon.h"
+#include "base/UserInterface.h"
 #include "patient/Patient.h"
 
 #include <algorithm>
@@ -59,7 +59,7 @@ bool LiesBehindTheFront(std::int64_t RecordPosition, std::int64_t RecordSize,
 std::int16_t Patient::AddPatientToFile(const std::string& File) const {
     const std::int32_t recordLength = PatientRecord::GetRecordLength(*this) + PrefixSize;
     if (recordLength > PatientRecord::LargestRecordLength) {
-        modCommon::ShowWarning("The comments are too long to be stored.");
+        Ui::ShowWarning("The comments are too long to be stored.");
         return Failure;
     }
     return RunOperation([&] {
@@ -69,7 +69,7 @@ std::int16_t Patient::AddPatientToFile(const std::string& File) const {
         ExpectTagAt(steps, front.Header.IndexPosition, IndexTag);
         const std::vector<IndexEntry> entries = ReadIndex(steps, front);
         if (front.Settings.PatientCount >= IndexCapacity) {
-            modCommon::ShowWarning(
+            Ui::ShowWarning(
                 "The patient database is full (128 patients). Use Save As to start a new file.");
             return Failure;
         }
@@ -85,7 +85,7 @@ std::int16_t Patient::AddPatientToFile(const std::string& File) const {
         steps.Close();
 
         if (front.Settings.Version < CurrentVersion) {
-            modCommon::ShowWarning(
+            Ui::ShowWarning(
                 "Current patient database is old version - please use File... Save As... to save "
                 "under new file name before adding or changing patient details");
         }

@@ -2,7 +2,7 @@
 #include "database/DatabaseFile.h"
 #include "database/DeletedPatient.h"
 #include "database/PatientRecord.h"
-#include "database/modCommon.h"
+#include "base/UserInterface.h"
 #include "patient/Patient.h"
 
 #include <optional>
@@ -36,7 +36,7 @@ std::int16_t Patient::GetNumberOfPatients(const std::string& File) const {
     std::int16_t failed = Success;
     ReadFileSettings(File, settings, failed);
     if (failed != Success) {
-        modCommon::ShowWarning("Error reading database file header");
+        Ui::ShowWarning("Error reading database file header");
         return 0;
     }
     return settings.PatientCount;

@@ -1,11 +1,15 @@
+#include "database/FileErrorAction.h"
+
+#include "base/UserInterface.h"
 #include "database/FileErrorNumbers.h"
-#include "database/modCommon.h"
 
 #include <algorithm>
 #include <array>
 
-namespace modCommon {
+namespace FileErrors {
 namespace {
+
+using namespace Ui;
 
 namespace Number = FileErrorNumbers;
 
@@ -59,4 +63,4 @@ std::int16_t FileErrorAction(std::int16_t ErrorNumber) {
     return ActionOfButton(AskUser(question->Message, question->Style, "Disk Error"));
 }
 
-} // namespace modCommon
+} // namespace FileErrors

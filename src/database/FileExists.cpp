@@ -1,4 +1,4 @@
-#include "database/modCommon.h"
+#include "database/FilePaths.h"
 
 #include "database/FileAccess.h"
 #include "database/FileSteps.h"
@@ -7,7 +7,7 @@
 #include <string_view>
 #include <system_error>
 
-namespace modCommon {
+namespace FilePaths {
 namespace {
 
 namespace fs = std::filesystem;
@@ -94,4 +94,4 @@ FileLookup LookUpFile(const std::string& Path) {
     return facts.Kind == FileAccess::FileKind::Missing ? FileLookup::Absent : FileLookup::Present;
 }
 
-} // namespace modCommon
+} // namespace FilePaths

@@ -1,6 +1,6 @@
 #include "database/FileSteps.h"
 
-#include "database/FileError.h"
+#include "base/FileError.h"
 #include "database/FileErrorNumbers.h"
 
 #include <utility>
@@ -20,11 +20,11 @@ template <typename Step> bool FileSteps::Run(Step Attempt) {
             return true;
         }
         switch (m_ChooseAction(error)) {
-        case modCommon::FileActionRetry:
+        case FileErrors::FileActionRetry:
             continue;
-        case modCommon::FileActionSkip:
+        case FileErrors::FileActionSkip:
             return false;
-        case modCommon::FileActionGiveUp:
+        case FileErrors::FileActionGiveUp:
             throw OperationFailed{};
         default:
             throw FileError(error, FileErrorNumbers::Describe(error), m_Path);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "database/FileAccess.h"
-#include "database/modCommon.h"
+#include "database/FileErrorAction.h"
 
 #include <cstdint>
 #include <span>
@@ -15,7 +15,7 @@ class FileSteps {
 public:
     using ActionChooser = std::int16_t (*)(std::int16_t ErrorNumber);
 
-    explicit FileSteps(std::string Path, ActionChooser ChooseAction = &modCommon::FileErrorAction);
+    explicit FileSteps(std::string Path, ActionChooser ChooseAction = &FileErrors::FileErrorAction);
     ~FileSteps();
     FileSteps(const FileSteps&) = delete;
     FileSteps& operator=(const FileSteps&) = delete;

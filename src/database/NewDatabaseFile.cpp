@@ -1,7 +1,7 @@
 #include "database/NewDatabaseFile.h"
 
 #include "database/DatabaseFormat.h"
-#include "database/FileError.h"
+#include "base/FileError.h"
 #include "database/FileErrorNumbers.h"
 #include "database/FileSteps.h"
 

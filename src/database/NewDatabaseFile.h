@@ -1,6 +1,6 @@
 #pragma once
 
-#include "database/FileError.h"
+#include "base/FileError.h"
 
 #include <string>
 

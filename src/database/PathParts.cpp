@@ -1,6 +1,6 @@
 #include "database/PathParts.h"
 
-#include "database/modCommon.h"
+#include "database/FilePaths.h"
 
 namespace PathParts {
 namespace {
@@ -32,7 +32,7 @@ std::string FileNamePart(const std::string& Path, const PathSyntax& Syntax) {
 
 } // namespace PathParts
 
-namespace modCommon {
+namespace FilePaths {
 
 std::string DirectoryPart(const std::string& Path) {
     return PathParts::DirectoryPart(Path, PathParts::NativeSyntax);
@@ -42,4 +42,4 @@ std::string FileNamePart(const std::string& Path) {
     return PathParts::FileNamePart(Path, PathParts::NativeSyntax);
 }
 
-} // namespace modCommon
+} // namespace FilePaths

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-// The scanning rule behind modCommon::DirectoryPart and FileNamePart, for a chosen path syntax,
+// The scanning rule behind FilePaths::DirectoryPart and FileNamePart, for a chosen path syntax,
 // so that the rules of both platforms can be exercised on either.
 namespace PathParts {
 

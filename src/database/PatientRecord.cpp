@@ -2,7 +2,7 @@
 
 #include "database/DatabaseFormat.h"
 #include "database/LittleEndian.h"
-#include "database/Windows1252.h"
+#include "base/Windows1252.h"
 #include "patient/Patient.h"
 
 #include <array>

@@ -10,7 +10,7 @@ constexpr std::int16_t DumpLayoutVersion = 3;
 
 // The dump asks the user nothing: every file error goes to the caller.
 std::int16_t PassEveryErrorOn(std::int16_t) {
-    return modCommon::FileActionPassOn;
+    return FileErrors::FileActionPassOn;
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "editor/EditorText.h"
 
-#include "database/Windows1252.h"
-#include "patient/Utf8Text.h"
+#include "base/Windows1252.h"
+#include "base/Utf8Text.h"
 
 namespace EditorText {
 namespace {

@@ -1,9 +1,9 @@
 // From the patient editor's boxes to a patient: the range check and the copy.
 #include "database/DatabaseFormat.h"
 #include "database/DeletedPatient.h"
-#include "database/NumberText.h"
+#include "base/NumberText.h"
 #include "database/PatientRecord.h"
-#include "database/modCommon.h"
+#include "base/UserInterface.h"
 #include "editor/EditorText.h"
 #include "editor/SelectAllText.h"
 #include "editor/frmPatient.h"
@@ -70,8 +70,8 @@ bool frmPatient::ShownDiffersFromRecord() const {
 
 void frmPatient::ShowRangeError(const std::string& Name, const std::string& Lower,
                                 const std::string& Upper) {
-    modCommon::AskUser(Name + " must be a number between " + Lower + " and " + Upper,
-                       modCommon::StyleStopOk, modCommon::ApplicationTitle);
+    Ui::AskUser(Name + " must be a number between " + Lower + " and " + Upper,
+                       Ui::StyleStopOk, Ui::ApplicationTitle);
 }
 
 // The tutor is taken to the offending value, ready to type over it.

@@ -1,10 +1,10 @@
 #include "editor/NewPatientForm.h"
 
-#include "database/modCommon.h"
+#include "base/UserInterface.h"
 #include "editor/EditorText.h"
 #include "editor/NewPatientResult.h"
 #include "editor/PatientNameRules.h"
-#include "patient/Utf8Text.h"
+#include "base/Utf8Text.h"
 
 NewPatientForm::NewPatientForm(bool AskPassword) : m_PasswordMode(AskPassword) {
     for (ControlState* control : {&m_Controls.Label1, &m_Controls.Password1Text, &m_Controls.Label2,
@@ -35,7 +35,7 @@ void NewPatientForm::Password2TextChange(const std::string& Text) {
 void NewPatientForm::cmdOKClick() {
     if (const std::string problem = PatientNameRules::Problem(m_Controls.NewPatientText.Caption);
         !problem.empty()) {
-        modCommon::ShowWarning(problem);
+        Ui::ShowWarning(problem);
         return;
     }
     std::string password;
@@ -43,11 +43,11 @@ void NewPatientForm::cmdOKClick() {
         password = m_Controls.Password1Text.Caption;
         // The match first: two different short entries are told that they differ.
         if (password != m_Controls.Password2Text.Caption) {
-            modCommon::ShowWarning("Passwords do not match. Please re-enter");
+            Ui::ShowWarning("Passwords do not match. Please re-enter");
             return;
         }
         if (Utf8Text::Length(password) < EditorText::MinimumPasswordLength) {
-            modCommon::ShowWarning("Password must be at least 5 characters long");
+            Ui::ShowWarning("Password must be at least 5 characters long");
             return;
         }
     }

@@ -1,6 +1,6 @@
 #include "editor/ParameterRows.h"
 
-#include "database/NumberText.h"
+#include "base/NumberText.h"
 
 #include <stdexcept>
 

@@ -1,5 +1,5 @@
 // The patient editor's commands: save as new patient, delete, undelete, equalise, OK and Cancel.
-#include "database/modCommon.h"
+#include "base/UserInterface.h"
 #include "editor/NewPatientResult.h"
 #include "editor/PatientNameRules.h"
 #include "editor/frmPatient.h"
@@ -55,7 +55,7 @@ bool frmPatient::SaveShownAsNewPatient() {
     // added.
     const bool added = patient.AddPatientToFile(m_DatabasePath) == 0;
     if (!added) {
-        modCommon::ShowWarning("Error adding new patient to database file");
+        Ui::ShowWarning("Error adding new patient to database file");
     }
     FillForm(PatientSource::File, added ? ShownEntry::Last : ShownEntry::First);
     return added;
@@ -84,12 +84,12 @@ void frmPatient::MarkSelectedPatient(const Marking& How) {
         }
         const std::int16_t entry = m_State.Controls.PatientList.SelectedEntry;
         if (entry == NoIndex) {
-            modCommon::ShowWarning(How.NoSelectionWarning);
+            Ui::ShowWarning(How.NoSelectionWarning);
             return;
         }
         // Fails when the file changed meanwhile; the rebuilt list then shows what it holds.
         if ((m_State.EditorPatient.*How.Mark)(m_DatabasePath, PatientNumber(entry)) != 0) {
-            modCommon::ShowWarning("Error deleting patient from file");
+            Ui::ShowWarning("Error deleting patient from file");
         }
         FillForm();
     });
@@ -129,7 +129,7 @@ void frmPatient::cmdOKClick() {
         if (const ControlState& list = m_State.Controls.PatientList; list.SelectedEntry == NoIndex) {
             if (const std::string problem = PatientNameRules::Problem(list.Caption);
                 !problem.empty()) {
-                modCommon::ShowWarning(problem);
+                Ui::ShowWarning(problem);
                 return;
             }
         }
@@ -138,7 +138,7 @@ void frmPatient::cmdOKClick() {
         if (ShownDiffersFromRecord()) {
             const std::string save = "Save as new patient";
             const std::string thisRun = "Use for this run only";
-            modCommon::Choice question{
+            Ui::Choice question{
                 .Text = "\"" + m_State.Controls.PatientList.Caption +
                         "\" as shown differs from its record in the database file.\n\nOK makes "
                         "the shown patient current for this run only; the record in the file "
@@ -151,7 +151,7 @@ void frmPatient::cmdOKClick() {
                 question.Answers.erase(question.Answers.begin());
                 question.Escape = 1;
             }
-            const std::string& answer = question.Answers[modCommon::Choose(question)];
+            const std::string& answer = question.Answers[Ui::Choose(question)];
             if ((answer == save && !SaveShownAsNewPatient()) || (answer != save && answer != thisRun)) {
                 return;
             }

@@ -1,8 +1,8 @@
 #include "editor/PatientNameRules.h"
 
-#include "database/Windows1252.h"
+#include "base/Windows1252.h"
 #include "editor/EditorText.h"
-#include "patient/Utf8Text.h"
+#include "base/Utf8Text.h"
 
 namespace PatientNameRules {
 

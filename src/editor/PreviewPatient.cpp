@@ -1,6 +1,6 @@
 #include "editor/PreviewPatient.h"
 
-#include "database/NumberText.h"
+#include "base/NumberText.h"
 
 DescribedPatient PatientFromBoxes(const PatientEditorControls& Controls, const Patient& Shown) {
     DescribedPatient described{Shown, {}};

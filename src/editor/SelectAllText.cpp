@@ -1,7 +1,7 @@
 #include "editor/SelectAllText.h"
 
 #include "editor/EditorText.h"
-#include "patient/Utf8Text.h"
+#include "base/Utf8Text.h"
 
 void SelectAllText(ControlState& TextBox) {
     TextBox.Caption = EditorText::WithoutLeadingBlanks(TextBox.Caption);

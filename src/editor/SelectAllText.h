@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/ControlState.h"
+#include "base/ControlState.h"
 
 // The focus behaviour of the editor's parameter boxes: the blanks before the value go and the
 // whole remaining text is selected, so that the next key press replaces the value.

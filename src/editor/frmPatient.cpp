@@ -1,12 +1,13 @@
 // Opening the patient editor, listing and showing patients, locking and unlocking them.
 #include "editor/frmPatient.h"
 
-#include "console/EventBoundary.h"
+#include "base/EventBoundary.h"
 #include "database/DeletedPatient.h"
-#include "database/NumberText.h"
-#include "database/modCommon.h"
+#include "base/NumberText.h"
+#include "base/UserInterface.h"
+#include "database/FilePaths.h"
 #include "editor/EditorText.h"
-#include "patient/Utf8Text.h"
+#include "base/Utf8Text.h"
 
 #include <array>
 #include <string>
@@ -53,14 +54,14 @@ void frmPatient::FillForm(PatientSource Source, ShownEntry Shown) {
     // A missing file has no patients; it is not an error to report here.
     const std::int16_t fileCount =
         Source == PatientSource::File &&
-                modCommon::LookUpFile(m_DatabasePath) == modCommon::FileLookup::Present
+                FilePaths::LookUpFile(m_DatabasePath) == FilePaths::FileLookup::Present
             ? patient.GetNumberOfPatients(m_DatabasePath)
             : std::int16_t{0};
     patient.ReadEachPatientFromFile(
         m_DatabasePath, fileCount, [&](std::int16_t Number, std::int16_t Status) {
             if (Status != 0) {
                 // Passed over, so that the patients behind it can still be reached and saved.
-                modCommon::ShowWarning("Error reading patient " +
+                Ui::ShowWarning("Error reading patient " +
                                        NumberText::FormatInteger(Number) + " from database file");
                 return;
             }
@@ -100,7 +101,7 @@ void frmPatient::ShowPatient() {
     controls.PatientIndexLabel.Caption = NumberText::FormatInteger(number);
     // The default entry of a file without readable patients is shown as it is, without a read.
     if (withRecord && patient.ReadPatientFromFile(m_DatabasePath, number) != 0) {
-        modCommon::ShowWarning("Error reading patient " + NumberText::FormatInteger(number) +
+        Ui::ShowWarning("Error reading patient " + NumberText::FormatInteger(number) +
                                " from file " + m_DatabasePath);
     }
 
@@ -168,10 +169,10 @@ void frmPatient::cmdEnterPasswordClick() {
         const std::string password = EditorText::UpperCase(entry.Caption);
         entry.Caption.clear();
         if (Utf8Text::Length(password) < EditorText::MinimumPasswordLength) {
-            modCommon::ShowWarning("Password must contain at least 5 characters");
+            Ui::ShowWarning("Password must contain at least 5 characters");
         } else if (m_State.Editable) {
             // Nothing to unlock: the tutor means to set a password, which this box cannot do.
-            modCommon::ShowWarning(
+            Ui::ShowWarning(
                 "\u201c" + m_State.Controls.PatientList.Caption +
                 "\u201d is open: there is nothing to unlock. To give it a password or change its "
                 "password, tick \u201cPassword enabled\u201d and choose \u201cSave as new "
@@ -179,7 +180,7 @@ void frmPatient::cmdEnterPasswordClick() {
         } else if (m_State.EditorPatient.ValidPassword(password)) {
             SetEditable(true);
         } else {
-            modCommon::ShowWarning("Password does not match");
+            Ui::ShowWarning("Password does not match");
         }
     });
 }

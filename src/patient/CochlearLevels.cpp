@@ -1,6 +1,6 @@
 // What reaches each cochlea, and the three threshold components of each ear.
 #include "patient/DecisionSteps.h"
-#include "patient/Int16Arithmetic.h"
+#include "base/Int16Arithmetic.h"
 #include "patient/LevelSums.h"
 #include "patient/Patient.h"
 

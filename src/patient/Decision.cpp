@@ -2,7 +2,7 @@
 // function of each ear.
 #include "patient/DecisionRules.h"
 #include "patient/DecisionSteps.h"
-#include "patient/Int16Arithmetic.h"
+#include "base/Int16Arithmetic.h"
 #include "patient/Patient.h"
 
 using namespace Int16Arithmetic;

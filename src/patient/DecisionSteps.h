@@ -3,7 +3,7 @@
 // The steps that both evaluations of a decision share, in line so that the fast one can fold them
 // into its own code. Only the patient's decision sources include this.
 #include "patient/DecisionRules.h"
-#include "patient/Int16Arithmetic.h"
+#include "base/Int16Arithmetic.h"
 #include "patient/Patient.h"
 
 inline bool Patient::IsSignalAirConducted(const StimulusState& Stimulus) {

@@ -4,7 +4,7 @@
 // and the same errors at the same step.
 #include "patient/DecisionRules.h"
 #include "patient/DecisionSteps.h"
-#include "patient/Int16Arithmetic.h"
+#include "base/Int16Arithmetic.h"
 #include "patient/LevelSums.h"
 #include "patient/Patient.h"
 

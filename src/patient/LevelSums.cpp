@@ -1,7 +1,7 @@
 #include "patient/LevelSums.h"
 
 #include "patient/Logarithms.h"
-#include "patient/Int16Arithmetic.h"
+#include "base/Int16Arithmetic.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "patient/Patient.h"
 
-#include "patient/Int16Arithmetic.h"
-#include "patient/Utf8Text.h"
+#include "base/Int16Arithmetic.h"
+#include "base/Utf8Text.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -2,7 +2,7 @@
 
 #include "console/PatientName.h"
 #include "database/DeletedPatient.h"
-#include "database/modCommon.h"
+#include "database/FilePaths.h"
 
 namespace DatabasePatients {
 
@@ -10,7 +10,7 @@ namespace {
 
 // Calls Visit with each live patient of the file and its number until Visit returns true.
 template <typename Visitor> void ForEachLive(const std::string& DatabasePath, Visitor Visit) {
-    if (!modCommon::FileExists(DatabasePath)) {
+    if (!FilePaths::FileExists(DatabasePath)) {
         return;
     }
     Patient patient;
@@ -38,7 +38,7 @@ std::vector<Entry> List(const std::string& DatabasePath) {
 
 std::optional<Patient> Read(const std::string& DatabasePath, std::int16_t Number) {
     Patient patient;
-    if (!modCommon::FileExists(DatabasePath) ||
+    if (!FilePaths::FileExists(DatabasePath) ||
         patient.ReadPatientFromFile(DatabasePath, Number) != 0) {
         return std::nullopt;
     }

@@ -1,7 +1,7 @@
 #include "session/LogCsv.h"
 
 #include "audiogram/AudiogramNames.h"
-#include "database/CsvText.h"
+#include "base/CsvText.h"
 
 #include <cmath>
 #include <cstdio>

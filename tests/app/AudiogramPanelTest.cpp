@@ -194,7 +194,7 @@ TEST_F(AudiogramPanelTest, APatientWhoseLevelsOverflowIsReportedAndLeavesNoCheck
     window.Model().CurrentPatient().SetLabsThreshSignal(2, -32768);
     ui.Expect({.Text = "The last action could not be completed and was undone: 16-bit level "
                        "overflow",
-               .Style = modCommon::StyleStopOk});
+               .Style = Ui::StyleStopOk});
     Click("cmdAudiogramCheck");
     EXPECT_FALSE(Panel().LastCheck());
     EXPECT_EQ(ui.Pending(), 0u);
@@ -223,12 +223,12 @@ TEST_F(AudiogramPanelTest, ANewPatientAsksWhetherToClearThePointsAndNeverLosesTh
         "patient\"?\n\nYes clears the audiogram (Undo brings the points back); No keeps the "
         "points.";
     ui.Expect({.Text = question,
-               .Style = modCommon::StyleQuestionYesNo | modCommon::DefaultButton2,
-               .Answer = modCommon::ButtonNo});
+               .Style = Ui::StyleQuestionYesNo | Ui::DefaultButton2,
+               .Answer = Ui::ButtonNo});
     Find<QAction>("mnuEditPatients")->trigger();
     EXPECT_EQ(Panel().Audiogram().Points().size(), 3u);
 
-    ui.Expect({.Text = question, .Answer = modCommon::ButtonYes});
+    ui.Expect({.Text = question, .Answer = Ui::ButtonYes});
     Find<QAction>("mnuEditPatients")->trigger();
     EXPECT_TRUE(Panel().Audiogram().Empty());
     Click("cmdAudiogramUndo");

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/QtUserInterface.h"
-#include "database/modCommon.h"
+#include "base/UserInterface.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -28,14 +28,14 @@ inline void OnNextModalDialog(std::function<void(QDialog&)> Steps) {
 // back when it goes.
 class RealMessageBoxes {
 public:
-    explicit RealMessageBoxes(modCommon::UserInterface& Previous) : m_Previous(Previous) {
-        modCommon::SetUserInterface(&m_Boxes);
+    explicit RealMessageBoxes(Ui::UserInterface& Previous) : m_Previous(Previous) {
+        Ui::SetUserInterface(&m_Boxes);
     }
-    ~RealMessageBoxes() { modCommon::SetUserInterface(&m_Previous); }
+    ~RealMessageBoxes() { Ui::SetUserInterface(&m_Previous); }
     RealMessageBoxes(const RealMessageBoxes&) = delete;
     RealMessageBoxes& operator=(const RealMessageBoxes&) = delete;
 
 private:
     QtUserInterface m_Boxes;
-    modCommon::UserInterface& m_Previous;
+    Ui::UserInterface& m_Previous;
 };

@@ -178,7 +178,7 @@ TEST_F(SessionTest, ADamagedSessionIsRefusedWithAClearMessageAndNoReview) {
     std::filesystem::resize_file(path, 40);
     ui.Expect({.Text = "The file is damaged and cannot be read: it is not complete, well-formed "
                        "JSON.",
-               .Style = modCommon::StyleExclamationOk,
+               .Style = Ui::StyleExclamationOk,
                .Title = "Orvik"});
     ChooseFileNext(QString::fromStdString(path));
     Trigger("mnuFileOpenSession");

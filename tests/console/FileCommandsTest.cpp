@@ -133,7 +133,7 @@ TEST_F(FileCommandsTest, AUserDirectoryThatCannotBeMadeIsToldAndNothingIsWritten
     ui.Expect({.Text = "The patient database cannot be created in " + directory +
                        " (Not a directory). Use File, Open or File, Save As to choose another "
                        "file.",
-               .Style = modCommon::StyleExclamationOk});
+               .Style = Ui::StyleExclamationOk});
     const AudiometerMainForm console(installed);
     EXPECT_EQ(console.DatabasePath(), directory + "OrvikData.dat");
     EXPECT_EQ(Trimmed(console.Controls().Window.Caption), "Default patient");
@@ -143,14 +143,14 @@ TEST_F(FileCommandsTest, AUserDirectoryThatCannotBeMadeIsToldAndNothingIsWritten
 
 TEST_F(FileCommandsTest, NewAnsweredNoLeavesTheFileAlone) {
     MakeDatabase(DefaultDatabase(), {"Anna"});
-    ExpectNewQuestion(modCommon::ButtonNo);
+    ExpectNewQuestion(Ui::ButtonNo);
     form.mnuFileNewClick();
     EXPECT_EQ(PatientNames(DefaultDatabase()), Names{"Anna"});
 }
 
 TEST_F(FileCommandsTest, NewAnsweredYesEmptiesTheCurrentFileAndKeepsThePatientInMemory) {
     form.CurrentPatient().SetPatientName("Tested now");
-    ExpectNewQuestion(modCommon::ButtonYes);
+    ExpectNewQuestion(Ui::ButtonYes);
     form.mnuFileNewClick();
     EXPECT_EQ(PatientNames(DefaultDatabase()), Names{});
     EXPECT_EQ(form.DatabasePath(), DefaultDatabase());
@@ -304,8 +304,8 @@ TEST_F(FileCommandsTest, SaveAsThatCannotWriteTheCopyChangesNothing) {
         services.ChooseFile(ProgramDirectory(), "copy.dat");
         FailingFileAccess files;
         files.Fail(step, step == FailingFileAccess::Step::Write ? 2 : 1, 57);
-        ui.ExpectDiskError("Internal disk error", modCommon::StyleExclamationOkCancel,
-                           modCommon::ButtonCancel);
+        ui.ExpectDiskError("Internal disk error", Ui::StyleExclamationOkCancel,
+                           Ui::ButtonCancel);
         if (step == FailingFileAccess::Step::Write) {
             ui.ExpectWarning("Error writing patient 1 from database file");
         }
@@ -321,16 +321,16 @@ TEST_F(FileCommandsTest, StartUpThatCannotTellWhetherTheDatabaseIsThereCreatesNo
     const std::vector<std::byte> before = TempDirectory::ReadBytes(DefaultDatabase());
     FailingFileAccess files;
     files.Fail(FailingFileAccess::Step::LookUp, 1, 57);
-    ui.ExpectDiskError("Internal disk error", modCommon::StyleExclamationOkCancel,
-                       modCommon::ButtonCancel);
+    ui.ExpectDiskError("Internal disk error", Ui::StyleExclamationOkCancel,
+                       Ui::ButtonCancel);
     const AudiometerMainForm secondStart(services);
     EXPECT_EQ(TempDirectory::ReadBytes(DefaultDatabase()), before);
     EXPECT_EQ(files.Calls(), 1) << "nothing but the look-up";
 
     fs::remove(DefaultDatabase());
     files.Fail(FailingFileAccess::Step::LookUp, 1, 57);
-    ui.ExpectDiskError("Internal disk error", modCommon::StyleExclamationOkCancel,
-                       modCommon::ButtonCancel);
+    ui.ExpectDiskError("Internal disk error", Ui::StyleExclamationOkCancel,
+                       Ui::ButtonCancel);
     const AudiometerMainForm thirdStart(services);
     EXPECT_FALSE(fs::exists(DefaultDatabase())) << "only a file known to be absent is created";
 }
@@ -339,8 +339,8 @@ TEST_F(FileCommandsTest, NewThatCannotTellWhetherTheFileIsThereDoesNothing) {
     MakeDatabase(DefaultDatabase(), {"Anna"});
     FailingFileAccess files;
     files.Fail(FailingFileAccess::Step::LookUp, 1, 57);
-    ui.ExpectDiskError("Internal disk error", modCommon::StyleExclamationOkCancel,
-                       modCommon::ButtonCancel);
+    ui.ExpectDiskError("Internal disk error", Ui::StyleExclamationOkCancel,
+                       Ui::ButtonCancel);
     form.mnuFileNewClick();
     EXPECT_EQ(PatientNames(DefaultDatabase()), Names{"Anna"});
 }
@@ -351,12 +351,12 @@ TEST_F(FileCommandsTest, AFileErrorPassedOnIsShownAndTheOldFileStaysCurrent) {
     services.ChooseFile(ProgramDirectory(), "copy.dat");
     FailingFileAccess files;
     files.Fail(FailingFileAccess::Step::Write, 1, 61);
-    ui.ExpectDiskError("Disk is full. Continue?", modCommon::StyleQuestionYesNo,
-                       modCommon::ButtonYes);
+    ui.ExpectDiskError("Disk is full. Continue?", Ui::StyleQuestionYesNo,
+                       Ui::ButtonYes);
     ui.Expect({.Text = "The file " + ProgramDirectory() +
                        "copy.dat could not be read or written: disk full (error 61). The file "
                        "may be incomplete.",
-               .Style = modCommon::StyleStopOk,
+               .Style = Ui::StyleStopOk,
                .Title = "Orvik"});
     form.mnuFileSaveAsClick();
     EXPECT_EQ(form.DatabasePath(), ProgramDirectory() + "class.dat");

@@ -4,10 +4,10 @@
 // operation was to make of it, and an operation that did not complete was reported.
 #include "console/AudiometerMainForm.h"
 #include "database/DatabaseFormat.h"
-#include "database/FileError.h"
+#include "base/FileError.h"
 #include "database/FileErrorNumbers.h"
 #include "database/PatientRecord.h"
-#include "database/modCommon.h"
+#include "base/UserInterface.h"
 #include "support/FailingFileAccess.h"
 #include "support/FakeConsoleServices.h"
 #include "support/MemoryFileAccess.h"
@@ -26,13 +26,13 @@ namespace Number = FileErrorNumbers;
 
 // Answers every box as a user who wants the operation but gives up a failing step, and counts
 // the boxes that report a failure. One at a time: it leaves no service installed when it goes.
-class GivingUpUser final : public modCommon::UserInterface {
+class GivingUpUser final : public Ui::UserInterface {
 public:
-    explicit GivingUpUser(std::int16_t DiskFullAnswer = modCommon::ButtonNo)
+    explicit GivingUpUser(std::int16_t DiskFullAnswer = Ui::ButtonNo)
         : m_DiskFullAnswer(DiskFullAnswer) {
-        modCommon::SetUserInterface(this);
+        Ui::SetUserInterface(this);
     }
-    ~GivingUpUser() override { modCommon::SetUserInterface(nullptr); }
+    ~GivingUpUser() override { Ui::SetUserInterface(nullptr); }
     GivingUpUser(const GivingUpUser&) = delete;
     GivingUpUser& operator=(const GivingUpUser&) = delete;
 
@@ -41,17 +41,17 @@ public:
     std::int16_t MessageBox(const std::string& Text, std::int16_t Style,
                             const std::string&) override {
         if (Text.ends_with("Are you sure you wish to delete entire filing system?")) {
-            return modCommon::ButtonYes;
+            return Ui::ButtonYes;
         }
         ++m_Reports;
         switch (Style & 0x0F) {
-        case modCommon::StyleYesNo:
+        case Ui::StyleYesNo:
             return m_DiskFullAnswer;
         case 0x01:
         case 0x05:
-            return modCommon::ButtonCancel;
+            return Ui::ButtonCancel;
         default:
-            return modCommon::ButtonOk;
+            return Ui::ButtonOk;
         }
     }
 
@@ -181,8 +181,8 @@ protected:
         Outcome outcome;
         {
             const UsingFileAccess using_(disk);
-            const GivingUpUser user(Fault == Interruption::PassedOn ? modCommon::ButtonYes
-                                                                    : modCommon::ButtonNo);
+            const GivingUpUser user(Fault == Interruption::PassedOn ? Ui::ButtonYes
+                                                                    : Ui::ButtonNo);
             std::unique_ptr<AudiometerMainForm> console;
             if (Which.ConsoleFirst) {
                 console = std::make_unique<AudiometerMainForm>(where.Services);

@@ -153,7 +153,7 @@ TEST_F(ObserverTest, APressStoppedByTheSameEarWarningPresentsNothingAndEndsNothi
     form.chkCh2ContinuousClick(true);
     observer.Events.clear();
     ui.Expect({.Text = "Warning: stimulus and masker in same ear",
-               .Style = modCommon::StyleExclamationOk,
+               .Style = Ui::StyleExclamationOk,
                .Title = "Orvik"});
     form.cmdSignalPresentMouseDown();
     form.cmdSignalPresentMouseUp();
@@ -163,7 +163,7 @@ TEST_F(ObserverTest, APressStoppedByTheSameEarWarningPresentsNothingAndEndsNothi
 TEST_F(ObserverTest, AnEventThatFailedAndWasUndoneTellsNothing) {
     ui.Expect({.Text = "The last action could not be completed and was undone: option 2 of an "
                        "array of 2",
-               .Style = modCommon::StyleStopOk,
+               .Style = Ui::StyleStopOk,
                .Title = "Orvik"});
     form.optCh1EarClick(2);
     EXPECT_TRUE(observer.Events.empty());

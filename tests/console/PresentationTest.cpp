@@ -12,7 +12,7 @@ class PresentationTest : public ConsoleTest {
 protected:
     void ExpectSameEarWarning() {
         ui.Expect({.Text = "Warning: stimulus and masker in same ear",
-                   .Style = modCommon::StyleExclamationOk,
+                   .Style = Ui::StyleExclamationOk,
                    .Title = "Orvik"});
     }
     std::optional<Rgb> ResponseLight() const { return Controls().ResponsePresentLabel.BackColour; }
@@ -300,7 +300,7 @@ TEST_F(PresentationTest, AFaultInThePatientModelLeavesTheConsoleAsItWas) {
     const ConsoleVariables variables = Variables();
     ui.Expect({.Text = "The last action could not be completed and was undone: 16-bit level "
                        "overflow",
-               .Style = modCommon::StyleStopOk,
+               .Style = Ui::StyleStopOk,
                .Title = "Orvik"});
     random.Queue(Centre);
     random.Queue(Centre);
@@ -313,7 +313,7 @@ TEST_F(PresentationTest, AnOptionIndexOutsideItsArrayIsReportedAndChangesNothing
     const ConsoleControls controls = Controls();
     ui.Expect({.Text = "The last action could not be completed and was undone: option 2 of an "
                        "array of 2",
-               .Style = modCommon::StyleStopOk,
+               .Style = Ui::StyleStopOk,
                .Title = "Orvik"});
     form.optCh1EarClick(2);
     EXPECT_EQ(Controls(), controls);

@@ -1,5 +1,4 @@
 #include "console/frmAbout.h"
-#include "database/modCommon.h"
 #include "support/ScriptedUserInterface.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,8 @@
 #include "DatabaseTest.h"
 #include "HandMadeFiles.h"
 
-#include "database/modCommon.h"
+#include "base/UserInterface.h"
+#include "database/FilePaths.h"
 
 #include <gtest/gtest.h>
 
@@ -39,8 +40,8 @@ TEST_F(DatabaseFile, NewFileReplacesADatabaseWithPatients) {
 }
 
 TEST_F(DatabaseFile, NewFileInAMissingDirectoryIsAPathThatDoesNotExist) {
-    Ui.ExpectDiskError("Path does not exist", modCommon::StyleExclamationRetryCancel,
-                       modCommon::ButtonCancel);
+    Ui.ExpectDiskError("Path does not exist", Ui::StyleExclamationRetryCancel,
+                       Ui::ButtonCancel);
     EXPECT_EQ(Patient().WriteFileIndex(Directory.File("missing/OrvikData.dat")), -1);
 }
 
@@ -280,8 +281,8 @@ TEST_F(DatabaseFile, MissingFileIsReportedAndEveryOperationFails) {
     const std::string missing = Directory.File("nowhere.dat");
     const auto expectUnableToLocate = [&](const std::string& File) {
         Ui.Expect({.Text = "Unable to locate file [" + File + "]",
-                   .Style = modCommon::StyleStopOk,
-                   .Title = modCommon::ApplicationTitle});
+                   .Style = Ui::StyleStopOk,
+                   .Title = Ui::ApplicationTitle});
     };
     Patient patient;
     for (const std::string& file : {missing, std::string(), Directory.Path().string()}) {
@@ -296,7 +297,7 @@ TEST_F(DatabaseFile, MissingFileIsReportedAndEveryOperationFails) {
         EXPECT_EQ(patient.DeletePatientFromFile(file, 1), -1);
         EXPECT_EQ(patient.UnDeletePatientFromFile(file, 1), -1);
     }
-    EXPECT_FALSE(modCommon::FileExists(missing));
+    EXPECT_FALSE(FilePaths::FileExists(missing));
 }
 
 TEST_F(DatabaseFile, The129thPatientIsRefusedAndNothingIsWritten) {

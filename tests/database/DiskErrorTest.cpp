@@ -3,10 +3,11 @@
 #include "HandMadeFiles.h"
 
 #include "database/DatabaseFormat.h"
-#include "database/FileError.h"
+#include "base/FileError.h"
 #include "database/FileErrorNumbers.h"
 #include "database/FileSteps.h"
-#include "database/modCommon.h"
+#include "base/UserInterface.h"
+#include "database/FileErrorAction.h"
 #include "support/FailingFileAccess.h"
 #include "support/UsingFileAccess.h"
 
@@ -17,7 +18,7 @@
 namespace {
 
 using Step = FailingFileAccess::Step;
-using namespace modCommon;
+using namespace FileErrors; using namespace Ui;
 namespace Number = FileErrorNumbers;
 
 std::string Padded(const std::string& Name) {

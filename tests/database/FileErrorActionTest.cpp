@@ -1,5 +1,6 @@
-// The message boxes of modCommon and the file-error question.
-#include "database/modCommon.h"
+// The message-box service and the file-error question.
+#include "base/UserInterface.h"
+#include "database/FileErrorAction.h"
 #include "support/ScriptedUserInterface.h"
 
 #include <gtest/gtest-spi.h>
@@ -9,7 +10,7 @@
 
 namespace {
 
-using namespace modCommon;
+using namespace FileErrors; using namespace Ui;
 
 struct Question {
     std::int16_t ErrorNumber;

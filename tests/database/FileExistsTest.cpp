@@ -1,4 +1,4 @@
-#include "database/modCommon.h"
+#include "database/FilePaths.h"
 #include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@ protected:
     }
 
     bool Exists(const std::string& Name) const {
-        return modCommon::FileExists(Directory.File(Name));
+        return FilePaths::FileExists(Directory.File(Name));
     }
 
     TempDirectory Directory;
@@ -28,13 +28,13 @@ TEST_F(FileExists, FindsFilesButNotDirectories) {
     EXPECT_TRUE(Exists("data[1].dat"));
     EXPECT_FALSE(Exists("missing.dat"));
     EXPECT_FALSE(Exists("folder.dat"));
-    EXPECT_FALSE(modCommon::FileExists(Directory.Path().string()));
+    EXPECT_FALSE(FilePaths::FileExists(Directory.Path().string()));
     EXPECT_FALSE(Exists("OrvikData.dat/inside"));
 }
 
 TEST_F(FileExists, BlankPathsAreNeverFound) {
     for (const char* blank : {"", " ", "   ", " \t "}) {
-        EXPECT_FALSE(modCommon::FileExists(blank)) << '"' << blank << '"';
+        EXPECT_FALSE(FilePaths::FileExists(blank)) << '"' << blank << '"';
     }
 }
 

@@ -3,7 +3,7 @@
 #include "DatabaseTest.h"
 #include "HandMadeFiles.h"
 
-#include "database/modCommon.h"
+#include "base/UserInterface.h"
 
 #include <gtest/gtest.h>
 
@@ -87,8 +87,8 @@ protected:
     void ExpectRefusal(const std::vector<std::string>& Boxes) {
         for (const std::string& text : Boxes) {
             if (text == PastTheEnd) {
-                Ui.ExpectDiskError(text, modCommon::StyleExclamationRetryCancel,
-                                   modCommon::ButtonCancel);
+                Ui.ExpectDiskError(text, Ui::StyleExclamationRetryCancel,
+                                   Ui::ButtonCancel);
             } else {
                 Ui.ExpectWarning(text);
             }

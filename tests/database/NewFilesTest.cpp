@@ -4,9 +4,10 @@
 
 #include "database/DatabaseCreation.h"
 #include "database/DatabaseFormat.h"
-#include "database/FileError.h"
+#include "base/FileError.h"
 #include "database/FileErrorNumbers.h"
-#include "database/modCommon.h"
+#include "base/UserInterface.h"
+#include "database/FilePaths.h"
 #include "support/FailingFileAccess.h"
 
 #include <gtest/gtest.h>
@@ -61,8 +62,8 @@ TEST_F(NewFiles, AOnePatientFileIsCompleteOrNotThere) {
     const std::string other = Directory.File("other.dat");
     FailingFileAccess files;
     files.Fail(Step::Write, 2, FileErrorNumbers::DeviceIoError); // the record
-    Ui.ExpectDiskError("Internal disk error", modCommon::StyleExclamationOkCancel,
-                       modCommon::ButtonCancel);
+    Ui.ExpectDiskError("Internal disk error", Ui::StyleExclamationOkCancel,
+                       Ui::ButtonCancel);
     EXPECT_EQ(patient.StorePatient(other), -1);
     EXPECT_FALSE(fs::exists(other));
     EXPECT_EQ(FilesInDirectory(), 1u);
@@ -81,21 +82,21 @@ TEST_F(NewFiles, CreatingWhereAFileIsLeavesThatFileAlone) {
 }
 
 TEST_F(NewFiles, LookingUpTellsAbsentFromCouldNotTell) {
-    using modCommon::FileLookup;
+    using FilePaths::FileLookup;
     MakeFile(0);
-    EXPECT_EQ(modCommon::LookUpFile(Path), FileLookup::Present);
-    EXPECT_EQ(modCommon::LookUpFile(Directory.File("missing.dat")), FileLookup::Absent);
-    EXPECT_EQ(modCommon::LookUpFile(Directory.Path().string()), FileLookup::Present);
+    EXPECT_EQ(FilePaths::LookUpFile(Path), FileLookup::Present);
+    EXPECT_EQ(FilePaths::LookUpFile(Directory.File("missing.dat")), FileLookup::Absent);
+    EXPECT_EQ(FilePaths::LookUpFile(Directory.Path().string()), FileLookup::Present);
 
     FailingFileAccess files;
     files.Fail(Step::LookUp, 1, FileErrorNumbers::DeviceIoError, 3);
-    Ui.ExpectDiskError("Internal disk error", modCommon::StyleExclamationOkCancel,
-                       modCommon::ButtonOk);
-    Ui.ExpectDiskError("Internal disk error", modCommon::StyleExclamationOkCancel,
-                       modCommon::ButtonCancel);
-    EXPECT_EQ(modCommon::LookUpFile(Directory.File("missing.dat")), FileLookup::Unknown);
-    EXPECT_FALSE(modCommon::FileExists(Path)) << "a failed look-up finds nothing";
-    EXPECT_TRUE(modCommon::FileExists(Path));
+    Ui.ExpectDiskError("Internal disk error", Ui::StyleExclamationOkCancel,
+                       Ui::ButtonOk);
+    Ui.ExpectDiskError("Internal disk error", Ui::StyleExclamationOkCancel,
+                       Ui::ButtonCancel);
+    EXPECT_EQ(FilePaths::LookUpFile(Directory.File("missing.dat")), FileLookup::Unknown);
+    EXPECT_FALSE(FilePaths::FileExists(Path)) << "a failed look-up finds nothing";
+    EXPECT_TRUE(FilePaths::FileExists(Path));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "database/PathParts.h"
-#include "database/modCommon.h"
+#include "database/FilePaths.h"
 
 #include <gtest/gtest.h>
 
@@ -48,10 +48,10 @@ TEST(PathParts, PosixRulesSplitAtSlashesAndKnowNoDrive) {
 }
 
 TEST(PathParts, TheCommonProceduresUseThePlatformsRules) {
-    EXPECT_EQ(modCommon::DirectoryPart("/tmp/x.dat"), DirectoryPart("/tmp/x.dat", NativeSyntax));
-    EXPECT_EQ(modCommon::FileNamePart("/tmp/x.dat"), FileNamePart("/tmp/x.dat", NativeSyntax));
+    EXPECT_EQ(FilePaths::DirectoryPart("/tmp/x.dat"), DirectoryPart("/tmp/x.dat", NativeSyntax));
+    EXPECT_EQ(FilePaths::FileNamePart("/tmp/x.dat"), FileNamePart("/tmp/x.dat", NativeSyntax));
 #ifndef _WIN32
-    EXPECT_EQ(modCommon::DirectoryPart("/tmp/x.dat"), "/tmp/");
+    EXPECT_EQ(FilePaths::DirectoryPart("/tmp/x.dat"), "/tmp/");
 #endif
 }
 

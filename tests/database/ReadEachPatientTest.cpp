@@ -3,7 +3,7 @@
 // the damage.
 #include "HandMadeFiles.h"
 
-#include "database/modCommon.h"
+#include "base/UserInterface.h"
 #include "patient/Patient.h"
 #include "support/TempDirectory.h"
 
@@ -20,18 +20,18 @@ using namespace HandMadeFiles;
 
 // Answers Cancel to every question and writes each box into the log the reads write to, so that
 // the order of boxes and reads shows.
-class LoggingUserInterface final : public modCommon::UserInterface {
+class LoggingUserInterface final : public Ui::UserInterface {
 public:
     explicit LoggingUserInterface(std::vector<std::string>& Log) : m_Log(Log) {
-        modCommon::SetUserInterface(this);
+        Ui::SetUserInterface(this);
     }
-    ~LoggingUserInterface() override { modCommon::SetUserInterface(nullptr); }
+    ~LoggingUserInterface() override { Ui::SetUserInterface(nullptr); }
     LoggingUserInterface(const LoggingUserInterface&) = delete;
     LoggingUserInterface& operator=(const LoggingUserInterface&) = delete;
 
     std::int16_t MessageBox(const std::string& Text, std::int16_t, const std::string&) override {
         m_Log.push_back("box: " + Text);
-        return modCommon::ButtonCancel;
+        return Ui::ButtonCancel;
     }
 
 private:

@@ -60,17 +60,17 @@ private:
 
 // The user of a program sharing the file: every question is answered so that the step is
 // tried again; the first question about the file being in use is told to the test.
-class PatientUser final : public modCommon::UserInterface {
+class PatientUser final : public Ui::UserInterface {
 public:
     explicit PatientUser(const Pipe* InUse = nullptr) : m_InUse(InUse) {
-        modCommon::SetUserInterface(this);
+        Ui::SetUserInterface(this);
     }
     std::int16_t MessageBox(const std::string& Text, std::int16_t, const std::string&) override {
         if (Text == "File is already open" && m_InUse != nullptr) {
             m_InUse->Signal();
             m_InUse = nullptr;
         }
-        return Text == "File is already open" ? modCommon::ButtonRetry : modCommon::ButtonOk;
+        return Text == "File is already open" ? Ui::ButtonRetry : Ui::ButtonOk;
     }
 
 private:

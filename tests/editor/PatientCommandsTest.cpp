@@ -252,8 +252,8 @@ TEST_F(PatientCommandsTest, AFailedAdditionIsReportedAndTheListRebuilt) {
     FailingFileAccess files;
     files.Fail(FailingFileAccess::Step::OpenForWrite, 1, FileErrorNumbers::DiskFull);
     services.AnswerNewPatient(NewPatientResult::Compose("", "Eva"));
-    ui.ExpectDiskError("Disk is full. Continue?", modCommon::StyleQuestionYesNo,
-                       modCommon::ButtonNo);
+    ui.ExpectDiskError("Disk is full. Continue?", Ui::StyleQuestionYesNo,
+                       Ui::ButtonNo);
     ui.ExpectWarning("Error adding new patient to database file");
     editor->cmdSavePatientClick();
     EXPECT_EQ(StoredNames(), Names{"Anna"});

@@ -143,7 +143,7 @@ TEST_F(PatientListTest, ARecordThatCannotBeReadEndsTheListButNotTheEditor) {
     MakeDatabase({Named("Anna"), Named("Bert"), Named("Cleo")});
     std::filesystem::resize_file(path, std::filesystem::file_size(path) - 100); // Cleo cut short
     ui.ExpectDiskError("An attempt was made to read past the end of file",
-                       modCommon::StyleExclamationRetryCancel, modCommon::ButtonCancel);
+                       Ui::StyleExclamationRetryCancel, Ui::ButtonCancel);
     ui.ExpectWarning("Error reading patient 3 from database file");
     Open();
     EXPECT_EQ(Controls().PatientList.Entries, (Names{"Anna", "Bert"}));
@@ -198,7 +198,7 @@ TEST_F(PatientListTest, AFileThatCannotBeOpenedLeavesTheDefaultPatientNotAHalfBu
     ui.Expect({.Text = "The file " + path + " could not be read or written: " +
                        FileErrorNumbers::Describe(FileErrorNumbers::PermissionDenied) +
                        " (error 70). The file may be incomplete.",
-               .Style = modCommon::StyleStopOk});
+               .Style = Ui::StyleStopOk});
     Open();
     ExpectDefaultPatientAlone();
     EXPECT_EQ(Controls().DifficultyList.Entries, (Names{"Low", "Medium", "High"}));

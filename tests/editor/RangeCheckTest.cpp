@@ -2,7 +2,7 @@
 #include "EditorRowTable.h"
 #include "PatientEditorTest.h"
 
-#include "database/NumberText.h"
+#include "base/NumberText.h"
 #include "editor/PatientEditorControls.h"
 
 #include <algorithm>

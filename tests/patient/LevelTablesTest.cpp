@@ -1,5 +1,5 @@
 // The shortcuts of the fast decision against the functions they stand for.
-#include "patient/Int16Arithmetic.h"
+#include "base/Int16Arithmetic.h"
 #include "patient/LevelSums.h"
 
 #include <gtest/gtest.h>

@@ -5,11 +5,11 @@
 #include <algorithm>
 
 ScriptedUserInterface::ScriptedUserInterface() {
-    modCommon::SetUserInterface(this);
+    Ui::SetUserInterface(this);
 }
 
 ScriptedUserInterface::~ScriptedUserInterface() {
-    modCommon::SetUserInterface(nullptr);
+    Ui::SetUserInterface(nullptr);
     for (const Expectation& expected : m_Expected) {
         ADD_FAILURE() << "expected message box never shown: \"" << expected.Text << "\"";
     }
@@ -21,7 +21,7 @@ ScriptedUserInterface& ScriptedUserInterface::Expect(Expectation Box) {
 }
 
 ScriptedUserInterface& ScriptedUserInterface::ExpectWarning(std::string Text) {
-    return Expect({std::move(Text), modCommon::StyleExclamationOk, "", modCommon::ButtonOk});
+    return Expect({std::move(Text), Ui::StyleExclamationOk, "", Ui::ButtonOk});
 }
 
 ScriptedUserInterface& ScriptedUserInterface::ExpectDiskError(std::string Text, std::int16_t Style,
@@ -60,15 +60,15 @@ std::int16_t ScriptedUserInterface::MessageBox(const std::string& Text, std::int
                                                const std::string& Title) {
     const std::optional<Expectation> expected = Next({Text, Style, Title});
     if (!expected) {
-        return modCommon::ButtonCancel;
+        return Ui::ButtonCancel;
     }
     EXPECT_FALSE(expected->Choice) << "a standard box where named answers were expected: " << Text;
     return expected->Answer;
 }
 
-std::size_t ScriptedUserInterface::Choose(const modCommon::Choice& Question) {
+std::size_t ScriptedUserInterface::Choose(const Ui::Choice& Question) {
     const std::optional<Expectation> expected =
-        Next({Question.Text, ChoiceStyle, modCommon::ApplicationTitle});
+        Next({Question.Text, ChoiceStyle, Ui::ApplicationTitle});
     if (!expected) {
         return Question.Escape;
     }

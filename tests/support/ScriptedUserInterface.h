@@ -1,6 +1,6 @@
 #pragma once
 
-#include "database/modCommon.h"
+#include "base/UserInterface.h"
 
 #include <cstdint>
 #include <deque>
@@ -15,11 +15,11 @@
 //     ScriptedUserInterface ui;
 //     ui.ExpectWarning("Internal error in file index");
 //     ui.Expect({.Text = "Save the session?", .Choice = "Discard"});
-//     ui.Expect({.Text = "File not found", .Style = modCommon::StyleExclamationRetryCancel,
-//                .Title = "Disk Error", .Answer = modCommon::ButtonRetry});
+//     ui.Expect({.Text = "File not found", .Style = Ui::StyleExclamationRetryCancel,
+//                .Title = "Disk Error", .Answer = Ui::ButtonRetry});
 //     ... run the code under test ...
 //     EXPECT_EQ(ui.ShownTexts(), (std::vector<std::string>{...}));  // optional
-class ScriptedUserInterface final : public modCommon::UserInterface {
+class ScriptedUserInterface final : public Ui::UserInterface {
 public:
     struct Box {
         std::string Text{};
@@ -34,7 +34,7 @@ public:
         std::string Text{};
         std::optional<std::int16_t> Style{};
         std::optional<std::string> Title{};
-        std::int16_t Answer = modCommon::ButtonOk;
+        std::int16_t Answer = Ui::ButtonOk;
         std::optional<std::string> Choice{};
         std::vector<std::string> Answers{};
     };
@@ -59,7 +59,7 @@ public:
 
     std::int16_t MessageBox(const std::string& Text, std::int16_t Style,
                             const std::string& Title) override;
-    std::size_t Choose(const modCommon::Choice& Question) override;
+    std::size_t Choose(const Ui::Choice& Question) override;
 
 private:
     // The next expectation, checked against the box shown; empty when none was expected.

@@ -43,10 +43,10 @@ std::optional<Patient> Checked(const ToolContext& Context, const PatientJson::Pa
                 Context.Err << "orvik-db: patient " << Index + 1 << " ("
                             << PatientFile::ShortName(patient) << "), " << parameter.Stem << " at "
                             << FrequencyCaptions()[static_cast<std::size_t>(column)] << " Hz:\n";
-                modCommon::AskUser(std::string(parameter.MessageName) +
+                Ui::AskUser(std::string(parameter.MessageName) +
                                        " must be a number between " + parameter.LowerText +
                                        " and " + parameter.UpperText,
-                                   modCommon::StyleStopOk, modCommon::ApplicationTitle);
+                                   Ui::StyleStopOk, Ui::ApplicationTitle);
                 return std::nullopt;
             }
             parameter.Store(patient, column, value);
@@ -95,7 +95,7 @@ int ImportPatients(const ToolContext& Context, const std::string& File, const st
     }
     for (std::size_t added = 0; added < patients.size(); ++added) {
         if (patients[added].AddPatientToFile(File) != 0) {
-            modCommon::ShowWarning("Error adding new patient to database file");
+            Ui::ShowWarning("Error adding new patient to database file");
             Context.Err << "orvik-db: " << added << " of " << Patients(patients.size())
                         << " added before the failure\n";
             return ExitCodes::Failed;

@@ -10,18 +10,18 @@ bool OnlyOk(std::int16_t Style) {
 } // namespace
 
 MessageStream::MessageStream(std::ostream& Err) : m_Err(Err) {
-    modCommon::SetUserInterface(this);
+    Ui::SetUserInterface(this);
 }
 
 MessageStream::~MessageStream() {
-    modCommon::SetUserInterface(nullptr);
+    Ui::SetUserInterface(nullptr);
 }
 
 std::int16_t MessageStream::MessageBox(const std::string& Text, std::int16_t Style,
                                        const std::string& Title) {
     ++m_Count;
     m_Err << "orvik-db: ";
-    if (!Title.empty() && Title != modCommon::ApplicationTitle) {
+    if (!Title.empty() && Title != Ui::ApplicationTitle) {
         m_Err << Title << ": ";
     }
     m_Err << Text;
@@ -29,5 +29,5 @@ std::int16_t MessageStream::MessageBox(const std::string& Text, std::int16_t Sty
         m_Err << "; the step was given up"; // no one to ask Retry
     }
     m_Err << '\n';
-    return modCommon::ButtonCancel;
+    return Ui::ButtonCancel;
 }

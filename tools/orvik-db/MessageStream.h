@@ -1,6 +1,6 @@
 #pragma once
 
-#include "database/modCommon.h"
+#include "base/UserInterface.h"
 
 #include <cstddef>
 #include <ostream>
@@ -8,7 +8,7 @@
 // The core's message boxes for a program without a screen: every box becomes a line on the error
 // stream, and every question is answered Cancel, as the core answers when no one can be asked.
 // Installed for its lifetime.
-class MessageStream final : public modCommon::UserInterface {
+class MessageStream final : public Ui::UserInterface {
 public:
     explicit MessageStream(std::ostream& Err);
     ~MessageStream() override;

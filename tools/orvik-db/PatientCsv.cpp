@@ -1,7 +1,7 @@
 #include "PatientCsv.h"
 
 #include "ExactNumber.h"
-#include "database/CsvText.h"
+#include "base/CsvText.h"
 #include "editor/ParameterRows.h"
 
 namespace PatientCsv {

@@ -1,7 +1,7 @@
 #include "PatientFile.h"
 
 #include "database/DatabaseSignature.h"
-#include "database/modCommon.h"
+#include "base/UserInterface.h"
 
 #include <filesystem>
 #include <system_error>
@@ -21,11 +21,11 @@ std::optional<std::int16_t> CountPatients(const std::string& File, const Message
     // core's operations would report it as a damaged one.
     std::error_code error;
     if (!std::filesystem::exists(File, error)) {
-        modCommon::ShowWarning(File + ": no such file");
+        Ui::ShowWarning(File + ": no such file");
         return std::nullopt;
     }
     if (const std::string problem = DatabaseSignature::Problem(File); !problem.empty()) {
-        modCommon::ShowWarning(File + ": " + problem);
+        Ui::ShowWarning(File + ": " + problem);
         return std::nullopt;
     }
     const std::size_t before = Messages.Count();

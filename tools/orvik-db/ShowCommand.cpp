@@ -6,7 +6,7 @@
 #include "TextColumns.h"
 #include "editor/EditorText.h"
 #include "editor/ParameterRows.h"
-#include "patient/Utf8Text.h"
+#include "base/Utf8Text.h"
 
 #include <ostream>
 #include <sstream>
@@ -22,11 +22,11 @@ constexpr std::size_t ValueWidth = 7;
 bool PasswordAccepted(const Patient& Target, const std::string& Password) {
     const std::string password = EditorText::UpperCase(Password);
     if (Utf8Text::Length(password) < EditorText::MinimumPasswordLength) {
-        modCommon::ShowWarning("Password must contain at least 5 characters");
+        Ui::ShowWarning("Password must contain at least 5 characters");
         return false;
     }
     if (!Target.ValidPassword(password)) {
-        modCommon::ShowWarning("Password does not match");
+        Ui::ShowWarning("Password does not match");
         return false;
     }
     return true;

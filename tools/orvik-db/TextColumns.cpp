@@ -1,6 +1,6 @@
 #include "TextColumns.h"
 
-#include "patient/Utf8Text.h"
+#include "base/Utf8Text.h"
 
 #include <array>
 

@@ -3,7 +3,7 @@
 #include "Counted.h"
 #include "ExitCodes.h"
 #include "PatientFile.h"
-#include "database/FileError.h"
+#include "base/FileError.h"
 
 #include <ostream>
 

@@ -1,6 +1,6 @@
-#include "database/NumberText.h"
+#include "base/NumberText.h"
 
-#include "patient/Int16Arithmetic.h"
+#include "base/Int16Arithmetic.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,5 +1,5 @@
-#include "console/EventBoundary.h"
-#include "database/modCommon.h"
+#include "base/EventBoundary.h"
+#include "base/UserInterface.h"
 #include "support/ScriptedUserInterface.h"
 
 #include <gtest/gtest.h>
@@ -33,10 +33,10 @@ TEST(EventBoundaryTest, AnEventThatSucceedsKeepsItsChanges) {
 TEST(EventBoundaryTest, OverflowAndIndexFaultsAreShownAndUndone) {
     ScriptedUserInterface ui;
     ui.Expect({.Text = "The last action could not be completed and was undone: 16-bit overflow",
-               .Style = modCommon::StyleStopOk,
+               .Style = Ui::StyleStopOk,
                .Title = "Orvik"});
     ui.Expect({.Text = "The last action could not be completed and was undone: index 9",
-               .Style = modCommon::StyleStopOk,
+               .Style = Ui::StyleStopOk,
                .Title = "Orvik"});
     SomeState state;
     EXPECT_FALSE(
@@ -50,7 +50,7 @@ TEST(EventBoundaryTest, AFileErrorNamesTheFileAndWarnsItMayBeIncomplete) {
     ScriptedUserInterface ui;
     ui.Expect({.Text = "The file /data/x.dat could not be read or written: Disk is full (error "
                        "61). The file may be incomplete.",
-               .Style = modCommon::StyleStopOk,
+               .Style = Ui::StyleStopOk,
                .Title = "Orvik"});
     SomeState state;
     EXPECT_FALSE(EventBoundary::Run(

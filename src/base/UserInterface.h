@@ -5,15 +5,9 @@
 #include <string>
 #include <vector>
 
-// Common procedures shared by the whole system: message boxes, the file-error question, file
-// and path helpers.
-namespace modCommon {
-
-// Action codes of FileErrorAction: what the calling database operation does with a failed step.
-inline constexpr std::int16_t FileActionRetry = 0;  // execute the failed step again
-inline constexpr std::int16_t FileActionSkip = 1;   // abandon the step, go on with the next one
-inline constexpr std::int16_t FileActionGiveUp = 2; // stop and report failure
-inline constexpr std::int16_t FileActionPassOn = 3; // pass the error on to the caller
+// The message boxes of the whole system, through one service the application installs: the core
+// asks its questions here and never shows a window itself.
+namespace Ui {
 
 // Message-box styles (button set + icon) and button results, with their standard values.
 inline constexpr std::int16_t StyleExclamationOk = 0x30;
@@ -75,27 +69,4 @@ std::int16_t AskUser(const std::string& Text, std::int16_t Style, const std::str
 // service is installed).
 std::size_t Choose(const Choice& Question);
 
-// Puts a file error to the user as a "Disk Error" question and returns the action code; an error
-// number it does not know gives FileActionPassOn without a question.
-std::int16_t FileErrorAction(std::int16_t ErrorNumber);
-
-// True when Path (a file name pattern, wildcards allowed) matches at least one file; false for
-// directories, blank paths and any error of the look-up.
-bool FileExists(const std::string& Path);
-
-// What a look-up of Path (as written, without wildcards) found. Only Absent says that nothing is
-// there; Unknown is a look-up that failed and that the user gave up.
-enum class FileLookup { Absent, Present, Unknown };
-
-// Looks Path up through the database's file layer; a look-up that fails is put to the user as
-// the Disk Error question (Retry looks again), and an error passed on leaves as FileError.
-// Whatever is there counts as Present, a directory too: nothing may be created in its place.
-FileLookup LookUpFile(const std::string& Path);
-
-// The drive and directory part of Path, up to and including its last separator.
-std::string DirectoryPart(const std::string& Path);
-
-// The file name part of Path: what follows its last separator (or drive colon).
-std::string FileNamePart(const std::string& Path);
-
-} // namespace modCommon
+} // namespace Ui

@@ -1,22 +1,22 @@
-#include "console/EventBoundary.h"
+#include "base/EventBoundary.h"
 
-#include "database/NumberText.h"
-#include "database/modCommon.h"
+#include "base/NumberText.h"
+#include "base/UserInterface.h"
 
 namespace EventBoundary {
 
 void ReportFileError(const FileError& Error) {
-    modCommon::AskUser("The file " + Error.Path() +
+    Ui::AskUser("The file " + Error.Path() +
                            " could not be read or written: " + Error.Description() + " (error " +
                            NumberText::FormatInteger(Error.ErrorNumber()) +
                            "). The file may be incomplete.",
-                       modCommon::StyleStopOk, modCommon::ApplicationTitle);
+                       Ui::StyleStopOk, Ui::ApplicationTitle);
 }
 
 void ReportFault(const std::exception& Fault) {
-    modCommon::AskUser(std::string("The last action could not be completed and was undone: ") +
+    Ui::AskUser(std::string("The last action could not be completed and was undone: ") +
                            Fault.what(),
-                       modCommon::StyleStopOk, modCommon::ApplicationTitle);
+                       Ui::StyleStopOk, Ui::ApplicationTitle);
 }
 
 } // namespace EventBoundary

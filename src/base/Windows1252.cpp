@@ -1,6 +1,6 @@
-#include "database/Windows1252.h"
+#include "base/Windows1252.h"
 
-#include "patient/Utf8Text.h"
+#include "base/Utf8Text.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "database/CsvText.h"
+#include "base/CsvText.h"
 
 namespace CsvText {
 

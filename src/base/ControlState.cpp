@@ -1,4 +1,4 @@
-#include "console/ControlState.h"
+#include "base/ControlState.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
-#include "database/modCommon.h"
+#include "base/UserInterface.h"
 
-namespace modCommon {
+namespace Ui {
 namespace {
 
 // The one service the application installs at start-up (or a test installs for its run).
@@ -34,4 +34,4 @@ std::size_t Choose(const Choice& Question) {
     return InstalledUserInterface->Choose(Question);
 }
 
-} // namespace modCommon
+} // namespace Ui
