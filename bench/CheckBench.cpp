@@ -16,7 +16,7 @@ void CheckFullAudiogram(benchmark::State& state) {
         patient.SetRabsThreshSignal(index, 55);
     }
     TraineeAudiogram audiogram;
-    for (const std::int16_t ear : {std::int16_t{0}, std::int16_t{1}}) {
+    for (const Ear ear : BothEars) {
         for (const Transducer kind : {Transducer::Earphone, Transducer::Bone}) {
             for (const std::int16_t frequency :
                  {250, 500, 750, 1000, 1500, 2000, 3000, 4000, 6000, 8000}) {
@@ -25,8 +25,8 @@ void CheckFullAudiogram(benchmark::State& state) {
                 }
                 const auto threshold = Expected::EarThreshold(patient, ear, kind, frequency, 5);
                 std::optional<NoiseMasking> noise;
-                if (ear == 1) {
-                    noise = NoiseMasking{60, Transducer::Earphone, 0};
+                if (ear == Ear::Right) {
+                    noise = NoiseMasking{60, Transducer::Earphone, Ear::Left};
                 }
                 audiogram.Store({ear, kind, frequency, threshold.value_or(0), true, noise});
             }

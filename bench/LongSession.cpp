@@ -41,12 +41,12 @@ SessionRecord LongSession(std::size_t Presentations) {
         time += 2700 + static_cast<std::int64_t>(i % 5) * 300;
         if (i % 10 == 9) {
             const AudiogramPoint point{
-                .Ear = ear,
+                .Ear = EarOf(ear),
                 .Transducer = Expected::Transducer::Earphone,
                 .Frequency = console.ToneFrequency,
                 .Level = console.Channel1.Level,
                 .Responded = true,
-                .Masking = NoiseMasking{50, Expected::Transducer::Insert, console.Channel2.Ear}};
+                .Masking = NoiseMasking{50, Expected::Transducer::Insert, EarOf(console.Channel2.Ear)}};
             session.Log.push_back({time, AudiogramChange{AudiogramAction::Store, point}});
             session.Audiogram.Store(point);
         }

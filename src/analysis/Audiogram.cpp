@@ -28,7 +28,7 @@ std::vector<std::int16_t> AudiogramFrequencies(Transducer Kind) {
     return frequencies;
 }
 
-const TestPoint* AudiogramData::Find(std::int16_t Ear, Transducer Kind,
+const TestPoint* AudiogramData::Find(::Ear Ear, Transducer Kind,
                                      std::int16_t Frequency) const {
     const auto found = std::find_if(Points.begin(), Points.end(), [&](const TestPoint& Point) {
         return Point.Ear == Ear && Point.Transducer == Kind && Point.Frequency == Frequency;
@@ -36,7 +36,7 @@ const TestPoint* AudiogramData::Find(std::int16_t Ear, Transducer Kind,
     return found == Points.end() ? nullptr : &*found;
 }
 
-bool MaskingNeeded(std::int16_t Ear, const Threshold& Unmasked,
+bool MaskingNeeded(::Ear Ear, const Threshold& Unmasked,
                    const std::optional<std::int16_t>& EarThreshold) {
     const bool crossHeard = Unmasked.Level && Unmasked.SideHeard != Ear;
     return Unmasked.Level != EarThreshold || crossHeard;
@@ -44,7 +44,7 @@ bool MaskingNeeded(std::int16_t Ear, const Threshold& Unmasked,
 
 AudiogramData Audiogram(const Patient& Source, std::int16_t Step) {
     AudiogramData audiogram{Step, {}};
-    for (const std::int16_t ear : {std::int16_t{0}, std::int16_t{1}}) {
+    for (const ::Ear ear : BothEars) {
         for (const Transducer kind : Transducers) {
             for (const std::int16_t frequency : AudiogramFrequencies(kind)) {
                 TestPoint point{ear,

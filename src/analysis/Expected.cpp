@@ -17,8 +17,8 @@ public:
     float NextUniform() override { return 0.5f; }
 };
 
-void CheckTest(std::int16_t Ear, Transducer Kind, std::int16_t Step) {
-    if (Ear != 0 && Ear != 1) {
+void CheckTest(::Ear Ear, Transducer Kind, std::int16_t Step) {
+    if (Ear != ::Ear::Left && Ear != ::Ear::Right) {
         throw std::invalid_argument("ear must be 0 (left) or 1 (right)");
     }
     if (Kind != Transducer::Earphone && Kind != Transducer::Insert && Kind != Transducer::Bone) {
@@ -29,16 +29,12 @@ void CheckTest(std::int16_t Ear, Transducer Kind, std::int16_t Step) {
     }
 }
 
-std::int16_t RouteOf(Transducer Kind, std::int16_t Ear) {
-    return static_cast<std::int16_t>(2 * static_cast<std::int16_t>(Kind) + Ear);
-}
-
-std::int16_t OtherEar(std::int16_t Ear) {
-    return static_cast<std::int16_t>(1 - Ear);
+std::int16_t RouteOf(Transducer Kind, ::Ear Ear) {
+    return static_cast<std::int16_t>(2 * static_cast<std::int16_t>(Kind) + Index(Ear));
 }
 
 // The tone on the test ear; channel 2 silent with its frequencies linked to the tone's.
-StimulusState TestStimulus(std::int16_t Ear, Transducer Kind, std::int16_t Frequency) {
+StimulusState TestStimulus(::Ear Ear, Transducer Kind, std::int16_t Frequency) {
     StimulusState stimulus{};
     stimulus.Tone1 = {Frequency, RouteOf(Kind, Ear), LowestLevel, true};
     stimulus.Tone2 = {Frequency, RouteOf(Transducer::Earphone, OtherEar(Ear)), 0, false};
@@ -56,16 +52,16 @@ Threshold LowestAnswered(const Patient& Source, StimulusState Stimulus, Transduc
     for (int level = LowestLevel; level <= MaximumLevel(Kind); level += Step) {
         Stimulus.Tone1.Level = static_cast<std::int16_t>(level);
         if (copy.GetSignalResponse(Stimulus, true, probability)) {
-            return {Stimulus.Tone1.Level, copy.GetSideHeard()};
+            return {Stimulus.Tone1.Level, EarOf(copy.GetSideHeard())};
         }
     }
-    return {std::nullopt, copy.GetSideHeard()};
+    return {std::nullopt, EarOf(copy.GetSideHeard())};
 }
 
 // The test ear's own non-organic loss for the transducer.
-std::int16_t NonOrganicLoss(const Patient& Source, std::int16_t Ear, Transducer Kind,
+std::int16_t NonOrganicLoss(const Patient& Source, ::Ear Ear, Transducer Kind,
                             std::int16_t Frequency) {
-    const bool right = Ear == 1;
+    const bool right = Ear == ::Ear::Right;
     if (Kind == Transducer::Bone) {
         return right ? Source.GetRboneNOHLinterpolated(Frequency)
                      : Source.GetLboneNOHLinterpolated(Frequency);
@@ -80,13 +76,13 @@ std::int16_t MaximumLevel(Transducer Kind) {
     return Kind == Transducer::Bone ? 75 : 120;
 }
 
-Threshold Unmasked(const Patient& Source, std::int16_t Ear, Transducer Kind, std::int16_t Frequency,
+Threshold Unmasked(const Patient& Source, ::Ear Ear, Transducer Kind, std::int16_t Frequency,
                    std::int16_t Step) {
     CheckTest(Ear, Kind, Step);
     return LowestAnswered(Source, TestStimulus(Ear, Kind, Frequency), Kind, Step);
 }
 
-Threshold Masked(const Patient& Source, std::int16_t Ear, Transducer Kind, std::int16_t Frequency,
+Threshold Masked(const Patient& Source, ::Ear Ear, Transducer Kind, std::int16_t Frequency,
                  std::int16_t Step, Transducer NoiseTransducer, std::int16_t NoiseLevel) {
     CheckTest(Ear, Kind, Step);
     CheckTest(Ear, NoiseTransducer, Step);
@@ -95,12 +91,12 @@ Threshold Masked(const Patient& Source, std::int16_t Ear, Transducer Kind, std::
     return LowestAnswered(Source, stimulus, Kind, Step);
 }
 
-std::optional<std::int16_t> EarThreshold(const Patient& Source, std::int16_t Ear, Transducer Kind,
+std::optional<std::int16_t> EarThreshold(const Patient& Source, ::Ear Ear, Transducer Kind,
                                          std::int16_t Frequency, std::int16_t Step) {
     CheckTest(Ear, Kind, Step);
     StimulusState stimulus = TestStimulus(Ear, Kind, Frequency);
     const std::int16_t loss = NonOrganicLoss(Source, Ear, Kind, Frequency);
-    const bool right = Ear == 1;
+    const bool right = Ear == ::Ear::Right;
     // The decision's own stages for the test ear alone: no masker, no jitter, the ear's own
     // non-organic loss, an ascending approach.
     for (int level = LowestLevel; level <= MaximumLevel(Kind); level += Step) {
@@ -112,7 +108,7 @@ std::optional<std::int16_t> EarThreshold(const Patient& Source, std::int16_t Ear
                   : Patient::SumLevelsPower(m.QuietLeft, m.PeripheralLeft, m.CentralLeft);
         const std::int16_t tone = right ? cochlea.ToneRight : cochlea.ToneLeft;
         const float x = static_cast<float>(Int16Arithmetic::Subtract(tone, threshold)) - loss;
-        if (Source.EarProbability(Frequency, true, Ear, x) > 0.5) {
+        if (Source.EarProbability(Frequency, true, Index(Ear), x) > 0.5) {
             return stimulus.Tone1.Level;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/Vocabulary.h"
 #include "patient/Patient.h"
 
 #include <cstdint>
@@ -14,32 +15,30 @@
 // Levels run over the dial's range of channel 1: from -10 upwards in steps of Step (1 or 5) to
 // the transducer's maximum (75 for bone, 120 otherwise). The noise's centre frequency, and the
 // channel 2 tone's, is the test frequency, as on the console with frequencies linked, also when
-// the noise is silent. Ear: 0 left, 1 right; another ear, a Step below 1 or an unknown transducer
+// the noise is silent. An ear that is neither, a Step below 1 or an unknown transducer
 // throws std::invalid_argument.
 namespace Expected {
-
-enum class Transducer : std::int16_t { Earphone = 0, Insert = 1, Bone = 2 }; // console indexes
 
 struct Threshold {
     std::optional<std::int16_t> Level;
     // The side of the answer at Level; when nothing was answered, the side of the decision at the
     // highest level tried (the maximum, for steps of 1 and 5).
-    std::int16_t SideHeard;
+    ::Ear SideHeard;
 };
 
 // Lowest dial level, channel 2 silent, that the patient answers.
-Threshold Unmasked(const Patient&, std::int16_t Ear, Transducer, std::int16_t Frequency,
+Threshold Unmasked(const Patient&, ::Ear Ear, Transducer, std::int16_t Frequency,
                    std::int16_t Step);
 // Lowest dial level that the test ear alone answers (what perfect masking would show).
-std::optional<std::int16_t> EarThreshold(const Patient&, std::int16_t Ear, Transducer,
+std::optional<std::int16_t> EarThreshold(const Patient&, ::Ear Ear, Transducer,
                                          std::int16_t Frequency, std::int16_t Step);
 // Lowest dial level answered with narrow-band noise at NoiseLevel on the other ear.
-Threshold Masked(const Patient&, std::int16_t Ear, Transducer, std::int16_t Frequency,
+Threshold Masked(const Patient&, ::Ear Ear, Transducer, std::int16_t Frequency,
                  std::int16_t Step, Transducer NoiseTransducer, std::int16_t NoiseLevel);
 
 // Whether only masking finds the ear threshold of a test: the unmasked threshold differs from it,
 // or the unmasked answer came from the other ear.
-bool MaskingNeeded(std::int16_t Ear, const Threshold& Unmasked,
+bool MaskingNeeded(::Ear Ear, const Threshold& Unmasked,
                    const std::optional<std::int16_t>& EarThreshold);
 
 // Highest dial level of channel 1 for a transducer.
@@ -75,12 +74,12 @@ inline constexpr std::int16_t NoiseStep = 5;
 
 // Masked thresholds for every noise level of the range, through the earphone on the other ear
 // (the insert for insert tests), with the plateau named.
-MaskingFunction Masking(const Patient&, std::int16_t Ear, Transducer, std::int16_t Frequency,
+MaskingFunction Masking(const Patient&, ::Ear Ear, Transducer, std::int16_t Frequency,
                         std::int16_t Step);
 
 // One test of the audiogram: an ear, a transducer and a grid frequency.
 struct TestPoint {
-    std::int16_t Ear;
+    ::Ear Ear;
     Expected::Transducer Transducer;
     std::int16_t Frequency;
     Threshold Unmasked;
@@ -96,7 +95,7 @@ struct AudiogramData {
     std::vector<TestPoint> Points; // by ear (left first), transducer, then frequency
 
     // The point of a test, or nullptr when the audiogram has none (bone above 4000 Hz).
-    const TestPoint* Find(std::int16_t Ear, Transducer, std::int16_t Frequency) const;
+    const TestPoint* Find(::Ear Ear, Transducer, std::int16_t Frequency) const;
 };
 
 // Frequencies tested with a transducer: the eight grid frequencies, bone up to 4000 Hz.

@@ -16,7 +16,7 @@ int Rank(std::optional<std::int16_t> Level) {
 // its threshold or within central masking's small rise over it. An answer from the other ear is
 // still undermasking.
 bool ShowsEarThreshold(const Threshold& Masked, std::optional<std::int16_t> EarThreshold,
-                       std::int16_t Ear) {
+                       ::Ear Ear) {
     if (!Masked.Level || !EarThreshold) {
         return Masked.Level == EarThreshold;
     }
@@ -26,7 +26,7 @@ bool ShowsEarThreshold(const Threshold& Masked, std::optional<std::int16_t> EarT
 
 } // namespace
 
-MaskingFunction Masking(const Patient& Source, std::int16_t Ear, Transducer Kind,
+MaskingFunction Masking(const Patient& Source, ::Ear Ear, Transducer Kind,
                         std::int16_t Frequency, std::int16_t Step) {
     const std::optional<std::int16_t> earThreshold =
         EarThreshold(Source, Ear, Kind, Frequency, Step);

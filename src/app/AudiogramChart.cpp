@@ -1,6 +1,7 @@
 #include "app/AudiogramChart.h"
 
 #include "app/AudiogramSymbols.h"
+#include "app/ViewText.h"
 
 #include <QPainter>
 #include <QPolygonF>
@@ -32,12 +33,12 @@ struct LegendEntry {
 };
 
 std::vector<LegendEntry> LegendEntries(const std::vector<AudiogramMark>& Marks) {
-    using Path = AudiogramMark::Conduction;
+    using Path = Conduction;
     const auto present = [&](auto Test) { return std::any_of(Marks.begin(), Marks.end(), Test); };
     std::vector<LegendEntry> entries;
     for (const Path path : {Path::Air, Path::Bone}) {
         for (const bool masked : {false, true}) {
-            for (const std::int16_t ear : {std::int16_t{1}, std::int16_t{0}}) {
+            for (const Ear ear : {Ear::Right, Ear::Left}) {
                 const bool shown = present([&](const AudiogramMark& Mark) {
                     return Mark.Path == path && Mark.Masked == masked && Mark.Ear == ear;
                 });
@@ -45,7 +46,7 @@ std::vector<LegendEntry> LegendEntries(const std::vector<AudiogramMark>& Marks) 
                 if (masked && !shown) {
                     continue;
                 }
-                QString text = QString("%1 %2").arg(ear == 1 ? "Right" : "Left",
+                QString text = QString("%1 %2").arg(ViewText(EarName(ear, true)),
                                                     path == Path::Air ? "air" : "bone");
                 if (masked) {
                     text += ", masked";
@@ -56,19 +57,19 @@ std::vector<LegendEntry> LegendEntries(const std::vector<AudiogramMark>& Marks) 
     }
     // A shadow is named as the chart draws it: the symbol of its ear and conduction, faint.
     for (const Path path : {Path::Air, Path::Bone}) {
-        for (const std::int16_t ear : {std::int16_t{1}, std::int16_t{0}}) {
+        for (const Ear ear : {Ear::Right, Ear::Left}) {
             if (present([&](const AudiogramMark& Mark) {
                     return Mark.Shadow && Mark.Path == path && Mark.Ear == ear;
                 })) {
                 entries.push_back({{ear, path, 0, 0, false, false, true},
                                    QString("%1 %2, heard by the other ear")
-                                       .arg(ear == 1 ? "Right" : "Left",
+                                       .arg(ViewText(EarName(ear, true)),
                                             path == Path::Air ? "air" : "bone")});
             }
         }
     }
     if (present([](const AudiogramMark& Mark) { return Mark.NoResponse; })) {
-        entries.push_back({{0, Path::Air, 0, 0, false, true, false}, "No response"});
+        entries.push_back({{Ear::Left, Path::Air, 0, 0, false, true, false}, "No response"});
     }
     return entries;
 }
@@ -246,7 +247,7 @@ void AudiogramChart::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
 
     // Lines first, so that the symbols stand on top of them.
-    using SeriesKey = std::tuple<std::int16_t, AudiogramMark::Conduction, bool>;
+    using SeriesKey = std::tuple<Ear, Conduction, bool>;
     std::map<SeriesKey, std::vector<const AudiogramMark*>> series;
     for (const AudiogramMark& mark : m_Marks) {
         if (!mark.NoResponse) {
@@ -259,7 +260,7 @@ void AudiogramChart::paintEvent(QPaintEvent*) {
         });
         const AudiogramMark& first = *marks.front();
         const Qt::PenStyle style = first.Shadow                                    ? Qt::DotLine
-                                   : first.Path == AudiogramMark::Conduction::Bone ? Qt::DashLine
+                                   : first.Path == Conduction::Bone ? Qt::DashLine
                                                                                    : Qt::SolidLine;
         painter.setPen(QPen(MarkColour(first, isEnabled()), 1.5, style));
         QPolygonF polyline;

@@ -42,14 +42,14 @@ constexpr std::array<const char*, 9> Captions{"Ear",         "Transducer",  "Hz"
                                               "Masking via", "Masking ear", "Check"};
 
 QStringList Cells(const AudiogramPoint& Point, const AudiogramCheck::PointMark* Mark) {
-    QStringList cells{Word(AudiogramNames::Ear(Point.Ear)),
+    QStringList cells{Word(EarName(Point.Ear)),
                       Word(AudiogramNames::Transducer(Point.Transducer)),
                       QString::number(Point.Frequency), QString::number(Point.Level),
                       Point.Responded ? "yes" : "no"};
     if (Point.Masking) {
         cells << QString::number(Point.Masking->Level)
               << Word(AudiogramNames::Transducer(Point.Masking->Transducer))
-              << Word(AudiogramNames::Ear(Point.Masking->Ear));
+              << Word(EarName(Point.Masking->Ear));
     } else {
         cells << ""
               << ""

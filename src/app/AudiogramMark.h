@@ -1,13 +1,13 @@
 #pragma once
 
+#include "analysis/Vocabulary.h"
+
 #include <cstdint>
 
 // One symbol on an audiogram, as plain values, so that any source of thresholds (the expected
 // audiogram, a trainee's findings) can be drawn by the same chart.
 struct AudiogramMark {
-    enum class Conduction : std::int16_t { Air, Bone };
-
-    std::int16_t Ear; // 0 left, 1 right
+    ::Ear Ear;
     Conduction Path;
     std::int16_t Frequency;  // Hz
     std::int16_t Level;      // dB HL; with NoResponse, the highest level presented

@@ -6,15 +6,14 @@
 
 namespace AudiogramSymbols {
 
-namespace {
-
-// +1 where the ear's symbols open outwards to the right of the chart (left ear), -1 otherwise.
-double Outwards(std::int16_t Ear) {
-    return Ear == 1 ? -1.0 : 1.0;
+double Outwards(::Ear Ear) {
+    return Ear == ::Ear::Right ? -1.0 : 1.0;
 }
 
+namespace {
+
 void DrawAir(QPainter& Painter, QPointF C, double R, const AudiogramMark& Mark) {
-    const bool right = Mark.Ear == 1;
+    const bool right = Mark.Ear == Ear::Right;
     if (right && !Mark.Masked) {
         Painter.drawEllipse(C, R, R);
     } else if (right) {
@@ -47,7 +46,7 @@ void DrawBone(QPainter& Painter, QPointF C, double R, const AudiogramMark& Mark)
     Painter.drawPolyline(shape);
 }
 
-void DrawNoResponse(QPainter& Painter, QPointF C, double R, std::int16_t Ear) {
+void DrawNoResponse(QPainter& Painter, QPointF C, double R, ::Ear Ear) {
     const double x = Outwards(Ear);
     const QPointF start(C.x() + x * R * 0.7, C.y() + R * 0.7);
     const QPointF tip(start.x() + x * R * 1.3, start.y() + R * 1.3);
@@ -59,12 +58,12 @@ void DrawNoResponse(QPainter& Painter, QPointF C, double R, std::int16_t Ear) {
 
 } // namespace
 
-QColor EarColour(std::int16_t Ear) {
-    return Ear == 1 ? QColor(200, 16, 16) : QColor(16, 64, 200);
+QColor EarColour(::Ear Ear) {
+    return Ear == ::Ear::Right ? QColor(200, 16, 16) : QColor(16, 64, 200);
 }
 
 QPointF SymbolCentre(QPointF OnLine, double Radius, const AudiogramMark& Mark) {
-    if (Mark.Path == AudiogramMark::Conduction::Air) {
+    if (Mark.Path == Conduction::Air) {
         return OnLine;
     }
     return {OnLine.x() + Outwards(Mark.Ear) * Radius * 1.1, OnLine.y()};
@@ -73,7 +72,7 @@ QPointF SymbolCentre(QPointF OnLine, double Radius, const AudiogramMark& Mark) {
 void Draw(QPainter& Painter, QPointF Centre, double Radius, const AudiogramMark& Mark) {
     Painter.save();
     Painter.setBrush(Qt::NoBrush);
-    if (Mark.Path == AudiogramMark::Conduction::Air) {
+    if (Mark.Path == Conduction::Air) {
         DrawAir(Painter, Centre, Radius, Mark);
     } else {
         DrawBone(Painter, Centre, Radius, Mark);

@@ -11,7 +11,11 @@ class QPainter;
 // square; bone < and >, masked bone [ and ]; an arrow for no response.
 namespace AudiogramSymbols {
 
-QColor EarColour(std::int16_t Ear);
+QColor EarColour(::Ear Ear);
+
+// The ear's side as the tester faces the patient: +1 where its symbols open outwards to the right
+// of the chart (left ear), -1 for the right ear.
+double Outwards(::Ear Ear);
 
 // Draws the mark's symbol centred on Centre with half-size Radius, in the painter's current pen.
 void Draw(QPainter& Painter, QPointF Centre, double Radius, const AudiogramMark& Mark);

@@ -12,15 +12,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// The ear's side of a point as the tester faces the patient: right ear to the left.
-double Outwards(std::int16_t Ear) {
-    return Ear == 1 ? -1.0 : 1.0;
-}
-
-} // namespace
-
 CheckOverlay::CheckOverlay(AudiogramChart& Chart) : QWidget(&Chart), m_Chart(Chart) {
     setObjectName("AudiogramCheckOverlay");
     setGeometry(Chart.rect());
@@ -98,7 +89,7 @@ void CheckOverlay::PaintMark(QPainter& Painter, const AudiogramCheck::PointMark&
     // Above the symbol on the ear's side, and always inside the grid.
     const QPointF centre = m_Chart.SymbolCentre(TraineeMark(Mark.Point));
     const double side = radius * 1.5;
-    QRectF badge(centre.x() + Outwards(Mark.Point.Ear) * radius * 1.2 - side / 2,
+    QRectF badge(centre.x() + AudiogramSymbols::Outwards(Mark.Point.Ear) * radius * 1.2 - side / 2,
                  centre.y() - radius * 1.4 - side / 2, side, side);
     badge.moveLeft(std::clamp(badge.left(), plot.left() + 1, plot.right() - side - 1));
     badge.moveTop(std::clamp(badge.top(), plot.top() + 1, plot.bottom() - side - 1));
@@ -109,12 +100,12 @@ void CheckOverlay::PaintMissing(QPainter& Painter, const PointPlace& Place) cons
     // A small faint symbol of what is missing, at the top of the grid, each ear in a row of its
     // own so that the two ears' symbols of one frequency stand apart: the right ear's above.
     const AudiogramMark missing{Place.Ear,
-                                Place.Kind == Conduction::Bone ? AudiogramMark::Conduction::Bone
-                                                               : AudiogramMark::Conduction::Air,
+                                Place.Kind == Conduction::Bone ? Conduction::Bone
+                                                               : Conduction::Air,
                                 Place.Frequency, 0};
     const double radius = m_Chart.SymbolRadius() * 0.55;
     QPointF centre = m_Chart.SymbolCentre(missing);
-    const int row = Place.Ear == 1 ? 0 : 1;
+    const int row = Place.Ear == Ear::Right ? 0 : 1;
     centre.setY(m_Chart.PlotArea().top() + radius + 2 + row * radius * 2.6);
     QColor colour = AudiogramSymbols::EarColour(Place.Ear);
     colour.setAlpha(150);

@@ -10,8 +10,8 @@ std::vector<AudiogramMark> ExpectedMarks(const Expected::AudiogramData& Audiogra
         if (!bone && point.Transducer != AirTransducer) {
             continue;
         }
-        const AudiogramMark::Conduction path =
-            bone ? AudiogramMark::Conduction::Bone : AudiogramMark::Conduction::Air;
+        const Conduction path =
+            bone ? Conduction::Bone : Conduction::Air;
         const bool answered = point.EarThreshold.has_value();
         marks.push_back({point.Ear, path, point.Frequency,
                          answered ? *point.EarThreshold : Expected::MaximumLevel(point.Transducer),

@@ -1,5 +1,6 @@
 #include "app/LogTable.h"
 
+#include "app/ViewText.h"
 #include "audiogram/AudiogramNames.h"
 
 #include <QHeaderView>
@@ -18,8 +19,9 @@ QString Seconds(std::int64_t Milliseconds) {
     return QString::number(static_cast<double>(Milliseconds) / 1000.0, 'f', 1);
 }
 
-QString Ear(std::int16_t Ear) {
-    return Ear == 1 ? "right" : "left";
+// The console's ear numbers, named.
+QString Ear(std::int16_t Number) {
+    return ViewText(EarName(EarOf(Number)));
 }
 
 QString Channel(const ChannelSettings& Settings, bool ShowSource) {

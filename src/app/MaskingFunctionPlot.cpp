@@ -23,7 +23,7 @@ MaskingFunctionPlot::MaskingFunctionPlot(QWidget* Parent) : QWidget(Parent) {
 }
 
 void MaskingFunctionPlot::SetFunction(const Expected::MaskingFunction& Function,
-                                      std::optional<std::int16_t> EarThreshold, std::int16_t Ear) {
+                                      std::optional<std::int16_t> EarThreshold, ::Ear Ear) {
     m_Function = Function;
     m_EarThreshold = EarThreshold;
     m_Ear = Ear;

@@ -15,7 +15,7 @@ public:
     explicit MaskingFunctionPlot(QWidget* Parent = nullptr);
 
     void SetFunction(const Expected::MaskingFunction& Function,
-                     std::optional<std::int16_t> EarThreshold, std::int16_t Ear);
+                     std::optional<std::int16_t> EarThreshold, ::Ear Ear);
     void Clear();
 
     // Where a noise level and a masked threshold lie on the widget.
@@ -31,5 +31,5 @@ protected:
 private:
     std::optional<Expected::MaskingFunction> m_Function;
     std::optional<std::int16_t> m_EarThreshold;
-    std::int16_t m_Ear = 1;
+    ::Ear m_Ear = ::Ear::Right;
 };

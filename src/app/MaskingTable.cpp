@@ -11,16 +11,17 @@
 namespace {
 
 struct Row {
-    std::int16_t Ear;
+    ::Ear Ear;
     Conduction Kind;
     const char* Caption;
 };
 
 // Right ear first, as on the chart's legend.
-constexpr std::array<Row, MaskingTable::RowCount> Rows{{{1, Conduction::Air, "Right air"},
-                                                        {1, Conduction::Bone, "Right bone"},
-                                                        {0, Conduction::Air, "Left air"},
-                                                        {0, Conduction::Bone, "Left bone"}}};
+constexpr std::array<Row, MaskingTable::RowCount> Rows{
+    {{Ear::Right, Conduction::Air, "Right air"},
+     {Ear::Right, Conduction::Bone, "Right bone"},
+     {Ear::Left, Conduction::Air, "Left air"},
+     {Ear::Left, Conduction::Bone, "Left bone"}}};
 
 QString FrequencyCaption(std::int16_t Frequency) {
     return Frequency >= 1000 ? QString("%1k").arg(Frequency / 1000.0) : QString::number(Frequency);

@@ -3,6 +3,7 @@
 #include "app/AudiogramChart.h"
 #include "app/ExpectedMarks.h"
 #include "app/MaskingFunctionPlot.h"
+#include "app/ViewText.h"
 #include "audiogram/AudiogramCheck.h"
 
 #include <QAbstractScrollArea>
@@ -23,12 +24,8 @@ using Expected::Transducer;
 
 constexpr std::array<Transducer, 3> Transducers{Transducer::Earphone, Transducer::Insert,
                                                 Transducer::Bone};
-constexpr std::array<std::int16_t, 2> Ears{1, 0}; // right first, as audiograms are read
-constexpr int RowsPerTest = 3;                    // ear threshold, unmasked, plateau
-
-QString EarName(std::int16_t Ear) {
-    return Ear == 1 ? "Right" : "Left";
-}
+constexpr std::array<Ear, 2> Ears{Ear::Right, Ear::Left}; // right first, as audiograms are read
+constexpr int RowsPerTest = 3; // ear threshold, unmasked, plateau
 
 QString TransducerName(Transducer Kind) {
     switch (Kind) {
@@ -120,9 +117,9 @@ void PreviewPage::MakeTable() {
     // Each test's rows are named before anything fills them: a table shown out of date too says
     // what its rows are. The unmasked answer and the plateau show once a test needs masking.
     QStringList rows;
-    for (const std::int16_t ear : Ears) {
+    for (const Ear ear : Ears) {
         for (const Transducer transducer : Transducers) {
-            rows << EarName(ear) + " " + TransducerName(transducer) << "  unmasked"
+            rows << ViewText(EarName(ear, true)) + " " + TransducerName(transducer) << "  unmasked"
                  << "  plateau";
         }
     }
@@ -209,8 +206,8 @@ void PreviewPage::FillFrequencies() {
     m_Frequency->setCurrentIndex(kept >= 0 ? kept : m_Frequency->count() - 1);
 }
 
-std::int16_t PreviewPage::ChosenEar() const {
-    return m_Ear->currentIndex() == 0 ? 1 : 0;
+Ear PreviewPage::ChosenEar() const {
+    return m_Ear->currentIndex() == 0 ? Ear::Right : Ear::Left;
 }
 
 Transducer PreviewPage::ChosenTransducer() const {
@@ -221,8 +218,8 @@ std::int16_t PreviewPage::ChosenFrequency() const {
     return static_cast<std::int16_t>(m_Frequency->currentData().toInt());
 }
 
-void PreviewPage::ChooseTest(std::int16_t Ear, Transducer Kind, std::int16_t Frequency) {
-    m_Ear->setCurrentIndex(Ear == 1 ? 0 : 1);
+void PreviewPage::ChooseTest(::Ear Ear, Transducer Kind, std::int16_t Frequency) {
+    m_Ear->setCurrentIndex(Ear == ::Ear::Right ? 0 : 1);
     m_Transducer->setCurrentIndex(static_cast<int>(Kind));
     m_Frequency->clear();
     FillFrequencies();
@@ -286,7 +283,7 @@ void PreviewPage::FillTable() {
                     texts[0] = LevelText(point->EarThreshold);
                     texts[1] = LevelText(point->Unmasked.Level);
                     if (point->Unmasked.Level && point->Unmasked.SideHeard != point->Ear) {
-                        texts[1] += point->Unmasked.SideHeard == 1 ? " (R)" : " (L)";
+                        texts[1] += point->Unmasked.SideHeard == Ear::Right ? " (R)" : " (L)";
                     }
                     // The plateau wherever the rule book or the model masks.
                     if (point->Masking) {
@@ -323,7 +320,7 @@ void PreviewPage::ShowChosenFunction() {
         m_Plot->Clear();
         return;
     }
-    const std::int16_t ear = ChosenEar();
+    const Ear ear = ChosenEar();
     const Transducer kind = ChosenTransducer();
     const std::int16_t frequency = ChosenFrequency();
     const Expected::TestPoint* point = m_Audiogram->Find(ear, kind, frequency);
@@ -346,7 +343,7 @@ void PreviewPage::ShowChosenFunction() {
                                        : "By the rule book: no masking needed.";
     if (point->Unmasked.Level && point->Unmasked.SideHeard != ear) {
         summary += QString(" In the model the %1 ear answers the unmasked tone.")
-                       .arg(point->Unmasked.SideHeard == 1 ? "right" : "left");
+                       .arg(ViewText(EarName(point->Unmasked.SideHeard)));
     }
     if (function.MinimumMasking) {
         summary += QString(" Minimum masking %1 dB, ").arg(*function.MinimumMasking);

@@ -29,7 +29,7 @@ public:
     // The last of its controls in the focus chain.
     QWidget* LastControl() const;
     // The test whose masking function is plotted.
-    void ChooseTest(std::int16_t Ear, Expected::Transducer Kind, std::int16_t Frequency);
+    void ChooseTest(::Ear Ear, Expected::Transducer Kind, std::int16_t Frequency);
 
 private:
     QWidget* MakeChartColumn();
@@ -39,7 +39,7 @@ private:
     void FillFrequencies();
     void ShowChart();
     void ShowChosenFunction();
-    std::int16_t ChosenEar() const;
+    ::Ear ChosenEar() const;
     Expected::Transducer ChosenTransducer() const;
     std::int16_t ChosenFrequency() const;
 

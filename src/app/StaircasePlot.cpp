@@ -1,5 +1,6 @@
 #include "app/StaircasePlot.h"
 
+#include "app/ViewText.h"
 #include "audiogram/AudiogramNames.h"
 
 #include <QPainter>
@@ -49,8 +50,8 @@ LevelRange RangeOf(const Staircase& Shown) {
 
 QString StaircaseTitle(const Staircase& Shown) {
     return QString("%1 %2 %3 Hz")
-        .arg(Shown.Ear == 1 ? "Right" : "Left",
-             QString::fromUtf8(AudiogramNames::Transducer(Shown.Transducer).data()))
+        .arg(ViewText(EarName(Shown.Ear, true)),
+             ViewText(AudiogramNames::Transducer(Shown.Transducer)))
         .arg(Shown.Frequency);
 }
 
@@ -154,7 +155,7 @@ void StaircasePlot::paintEvent(QPaintEvent*) {
     }
 
     // Channel 1's levels, joined, with a mark for each answer.
-    const QColor ear = shown.Ear == 1 ? RightEar : LeftEar;
+    const QColor ear = shown.Ear == Ear::Right ? RightEar : LeftEar;
     painter.setPen(QPen(ear, 1.5));
     painter.setBrush(Qt::NoBrush);
     QPainterPath path;

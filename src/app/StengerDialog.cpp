@@ -1,6 +1,7 @@
 #include "app/StengerDialog.h"
 
 #include "app/GrowToShow.h"
+#include "app/ViewText.h"
 #include "audiogram/AudiogramNames.h"
 #include "console/AudiometerMainForm.h"
 
@@ -8,14 +9,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QString Ear(std::int16_t Ear) {
-    return QString::fromUtf8(AudiogramNames::Ear(Ear).data());
-}
-
-} // namespace
 
 StengerDialog::StengerDialog(const StengerSetup& Setup, AudiometerMainForm& Console,
                              const std::vector<LogEntry>& Log, QWidget* Parent)
@@ -29,9 +22,9 @@ StengerDialog::StengerDialog(const StengerSetup& Setup, AudiometerMainForm& Cons
                 "Channel 2 sounds the %2 ear at %6 dB HL, channel 1 the %4 ear; "
                 "Link present sounds both.")
             .arg(Setup.Frequency)
-            .arg(Ear(Setup.BetterEar))
+            .arg(ViewText(EarName(Setup.BetterEar)))
             .arg(Setup.BetterThreshold)
-            .arg(Ear(Setup.PoorerEar()))
+            .arg(ViewText(EarName(Setup.PoorerEar())))
             .arg(Setup.PoorerThreshold)
             .arg(Setup.BetterLevel()),
         this);

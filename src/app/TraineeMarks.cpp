@@ -2,8 +2,8 @@
 
 AudiogramMark TraineeMark(const AudiogramPoint& Point) {
     return {Point.Ear,
-            ConductionOf(Point.Transducer) == Conduction::Bone ? AudiogramMark::Conduction::Bone
-                                                               : AudiogramMark::Conduction::Air,
+            ConductionOf(Point.Transducer) == Conduction::Bone ? Conduction::Bone
+                                                               : Conduction::Air,
             Point.Frequency,
             Point.Level,
             Point.Masking.has_value(),

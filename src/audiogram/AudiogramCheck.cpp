@@ -17,10 +17,6 @@ std::int16_t StepOf(const AudiogramPoint& Point) {
     return Point.Level % 5 == 0 ? 5 : 1;
 }
 
-std::int16_t OtherEar(std::int16_t Ear) {
-    return static_cast<std::int16_t>(1 - Ear);
-}
-
 
 void Count(EarSummary& Summary, Mark Grade) {
     switch (Grade) {
@@ -55,7 +51,7 @@ Answer Expect(const Patient& Tested, const AudiogramPoint& Point, const BoneKnow
         Expected::Unmasked(Tested, Point.Ear, Point.Transducer, Point.Frequency, step);
     const Verdict verdict = VerdictOn(
         Point.Ear, Point.Transducer, Point.Frequency, unmasked.Level,
-        [&](std::int16_t Ear, Transducer Kind) {
+        [&](::Ear Ear, Transducer Kind) {
             return Expected::EarThreshold(Tested, Ear, Kind, Point.Frequency, step);
         },
         Known, Settings);
@@ -65,14 +61,14 @@ Answer Expect(const Patient& Tested, const AudiogramPoint& Point, const BoneKnow
 
 } // namespace
 
-Verdict VerdictOn(std::int16_t Ear, Transducer Kind, std::int16_t Frequency,
+Verdict VerdictOn(::Ear Ear, Transducer Kind, std::int16_t Frequency,
                   std::optional<std::int16_t> Unmasked, const EarThresholds& EarThreshold,
                   const BoneKnown& Known, const CoachSettings& Settings) {
     Verdict verdict;
     if (!Unmasked) {
         return verdict; // nothing answers unmasked: nothing for masking to isolate
     }
-    const std::int16_t other = OtherEar(Ear);
+    const ::Ear other = OtherEar(Ear);
     const std::optional<std::int16_t> otherAir = EarThreshold(other, Transducer::Earphone);
     const std::optional<std::int16_t> testBone =
         Known(Ear) ? EarThreshold(Ear, Transducer::Bone) : std::nullopt;
@@ -99,11 +95,11 @@ Verdict VerdictOn(const Expected::AudiogramData& Audiogram, const Expected::Test
                   const CoachSettings& Settings) {
     return VerdictOn(
         Test.Ear, Test.Transducer, Test.Frequency, Test.Unmasked.Level,
-        [&](std::int16_t Ear, Transducer Kind) -> std::optional<std::int16_t> {
+        [&](::Ear Ear, Transducer Kind) -> std::optional<std::int16_t> {
             const Expected::TestPoint* point = Audiogram.Find(Ear, Kind, Test.Frequency);
             return point != nullptr ? point->EarThreshold : std::nullopt;
         },
-        [&](std::int16_t) { return BoneRequired(Test.Frequency, Settings); }, Settings);
+        [&](::Ear) { return BoneRequired(Test.Frequency, Settings); }, Settings);
 }
 
 RuleBook::Reference ReferenceOf(const AudiogramPoint& Point, const Answer& Should) {
@@ -113,7 +109,7 @@ RuleBook::Reference ReferenceOf(const AudiogramPoint& Point, const Answer& Shoul
 }
 
 std::vector<PointPlace> RequiredPlaces(const Patient& Tested, const CoachSettings& Settings) {
-    const auto air = [&](std::int16_t Ear, std::int16_t Frequency) -> std::optional<std::int16_t> {
+    const auto air = [&](::Ear Ear, std::int16_t Frequency) -> std::optional<std::int16_t> {
         return Written(Expected::EarThreshold(Tested, Ear, Transducer::Earphone, Frequency, 5),
                        Transducer::Earphone);
     };
@@ -131,7 +127,7 @@ Result Check(const TraineeAudiogram& Audiogram, const Patient& Tested, bool Show
     result.ValuesShown = ShowValues;
     for (const AudiogramPoint& point : Audiogram.Points()) {
         // A clinician masks by the bone thresholds in hand: the required ones and any measured.
-        const auto known = [&](std::int16_t Ear) {
+        const auto known = [&](::Ear Ear) {
             return BoneRequired(point.Frequency, Settings) ||
                    Audiogram.Find({Ear, Conduction::Bone, point.Frequency}) != nullptr;
         };

@@ -31,7 +31,7 @@ struct Answer {
     bool MaskingNeeded = false;
     bool Dilemma = false;
     // The model's own account, beside the verdict: the ear that answered the unmasked tone.
-    std::int16_t UnmaskedHeardBy = 0;
+    ::Ear UnmaskedHeardBy = ::Ear::Left;
 
     bool operator==(const Answer&) const = default;
 };
@@ -61,6 +61,8 @@ struct Result {
     std::vector<PointPlace> Missing;
     std::array<EarSummary, 2> Ears; // left, right
     bool ValuesShown = false;
+
+    const EarSummary& Of(::Ear Ear) const { return Ears[static_cast<std::size_t>(Index(Ear))]; }
 };
 
 // The rule book's verdict on a test from the thresholds the patient shows: whether a clinician
@@ -75,9 +77,9 @@ struct Verdict {
     bool operator==(const Verdict&) const = default;
 };
 using EarThresholds =
-    std::function<std::optional<std::int16_t>(std::int16_t Ear, Expected::Transducer Kind)>;
-using BoneKnown = std::function<bool(std::int16_t Ear)>;
-Verdict VerdictOn(std::int16_t Ear, Expected::Transducer Kind, std::int16_t Frequency,
+    std::function<std::optional<std::int16_t>(::Ear Ear, Expected::Transducer Kind)>;
+using BoneKnown = std::function<bool(::Ear Ear)>;
+Verdict VerdictOn(::Ear Ear, Expected::Transducer Kind, std::int16_t Frequency,
                   std::optional<std::int16_t> Unmasked, const EarThresholds& EarThreshold,
                   const BoneKnown& Known, const CoachSettings& Settings = {});
 

@@ -14,14 +14,14 @@ std::string YesNo(bool Flag) {
 }
 
 std::string Row(const AudiogramPoint& Point) {
-    std::string row = std::string(AudiogramNames::Ear(Point.Ear)) + "," +
+    std::string row = std::string(EarName(Point.Ear)) + "," +
                       std::string(AudiogramNames::Transducer(Point.Transducer)) + "," +
                       std::to_string(Point.Frequency) + "," + std::to_string(Point.Level) + "," +
                       YesNo(Point.Responded) + "," + YesNo(Point.Masking.has_value()) + ",";
     if (Point.Masking) {
         row += std::to_string(Point.Masking->Level) + "," +
                std::string(AudiogramNames::Transducer(Point.Masking->Transducer)) + "," +
-               std::string(AudiogramNames::Ear(Point.Masking->Ear));
+               std::string(EarName(Point.Masking->Ear));
     } else {
         row += ",,";
     }

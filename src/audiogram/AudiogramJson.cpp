@@ -50,7 +50,7 @@ std::string Word(const json& Object, const char* Name, const std::string& Where)
     return value.get<std::string>();
 }
 
-std::int16_t EarOf(const json& Object, const std::string& Where) {
+::Ear EarIn(const json& Object, const std::string& Where) {
     const auto ear = AudiogramNames::EarNamed(Word(Object, "ear", Where));
     if (!ear) {
         Damaged(Where + " has an \"ear\" other than \"left\" or \"right\"");
@@ -77,9 +77,9 @@ json PointJson(const AudiogramPoint& Point) {
     if (Point.Masking) {
         masking = {{"level", Point.Masking->Level},
                    {"transducer", AudiogramNames::Transducer(Point.Masking->Transducer)},
-                   {"ear", AudiogramNames::Ear(Point.Masking->Ear)}};
+                   {"ear", EarName(Point.Masking->Ear)}};
     }
-    return {{"ear", AudiogramNames::Ear(Point.Ear)},
+    return {{"ear", EarName(Point.Ear)},
             {"transducer", AudiogramNames::Transducer(Point.Transducer)},
             {"frequency", Point.Frequency},
             {"level", Point.Level},
@@ -90,7 +90,7 @@ json PointJson(const AudiogramPoint& Point) {
 AudiogramPoint PointFrom(const json& Value, const std::string& Where) {
     CheckObject(Value, Where);
     AudiogramPoint point;
-    point.Ear = EarOf(Value, Where);
+    point.Ear = EarIn(Value, Where);
     point.Transducer = TransducerOf(Value, Where);
     point.Frequency = Integer(Value, "frequency", LowestFrequency, HighestFrequency, Where);
     point.Level = Integer(Value, "level", LowestLevel, HighestLevel, Where);
@@ -104,7 +104,7 @@ AudiogramPoint PointFrom(const json& Value, const std::string& Where) {
         const std::string noise = "the masking of " + Where;
         CheckObject(masking, noise);
         point.Masking = NoiseMasking{Integer(masking, "level", LowestLevel, HighestLevel, noise),
-                                     TransducerOf(masking, noise), EarOf(masking, noise)};
+                                     TransducerOf(masking, noise), EarIn(masking, noise)};
     }
     return point;
 }

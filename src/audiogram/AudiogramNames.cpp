@@ -22,16 +22,16 @@ std::optional<std::int16_t> IndexOf(const std::array<std::string_view, Count>& W
 
 } // namespace
 
-std::string_view Ear(std::int16_t Ear) {
-    return EarWords.at(static_cast<std::size_t>(Ear));
-}
-
 std::string_view Transducer(Expected::Transducer Transducer) {
     return TransducerWords.at(static_cast<std::size_t>(Transducer));
 }
 
-std::optional<std::int16_t> EarNamed(std::string_view Word) {
-    return IndexOf(EarWords, Word);
+std::optional<::Ear> EarNamed(std::string_view Word) {
+    const std::optional<std::int16_t> index = IndexOf(EarWords, Word);
+    if (!index) {
+        return std::nullopt;
+    }
+    return EarOf(*index);
 }
 
 std::optional<Expected::Transducer> TransducerNamed(std::string_view Word) {

@@ -6,14 +6,13 @@
 #include <optional>
 #include <string_view>
 
-// The words files and tables use for ears and transducers.
+// The words files and tables use for ears (EarName) and transducers.
 namespace AudiogramNames {
 
-std::string_view Ear(std::int16_t Ear);                       // "left", "right"
 std::string_view Transducer(Expected::Transducer Transducer); // "earphone", "insert", "bone"
 
 // The ear or transducer a word names; empty for any other word.
-std::optional<std::int16_t> EarNamed(std::string_view Word);
+std::optional<::Ear> EarNamed(std::string_view Word);
 std::optional<Expected::Transducer> TransducerNamed(std::string_view Word);
 
 } // namespace AudiogramNames

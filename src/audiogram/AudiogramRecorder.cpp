@@ -15,7 +15,7 @@ std::optional<NoiseMasking> MaskingDuring(const ConsoleSnapshot& Presented) {
     if (!Presented.NoiseSounding() || masker.Ear == signal.Ear) {
         return std::nullopt;
     }
-    return NoiseMasking{masker.Level, TransducerOf(masker), masker.Ear};
+    return NoiseMasking{masker.Level, TransducerOf(masker), EarOf(masker.Ear)};
 }
 
 bool SameTest(const ConsoleSnapshot& A, const ConsoleSnapshot& B) {
@@ -36,7 +36,7 @@ void AudiogramRecorder::Observe(const ConsoleEvent& Event) {
 }
 
 AudiogramPoint AudiogramRecorder::Point(const ConsoleSnapshot& Console, bool Responded) const {
-    AudiogramPoint point{.Ear = Console.Channel1.Ear,
+    AudiogramPoint point{.Ear = EarOf(Console.Channel1.Ear),
                          .Transducer = TransducerOf(Console.Channel1),
                          .Frequency = Console.ToneFrequency,
                          .Level = Console.Channel1.Level,

@@ -15,7 +15,7 @@ std::string Db(std::int16_t Level) {
 } // namespace
 
 std::string Describe(const AudiogramPoint& Point) {
-    return std::string(Point.Ear == 1 ? "Right " : "Left ") +
+    return std::string(EarName(Point.Ear, true)) + " " +
            std::string(AudiogramNames::Transducer(Point.Transducer)) + " " +
            std::to_string(Point.Frequency) + " Hz " + Db(Point.Level);
 }
@@ -51,7 +51,7 @@ std::string Explain(const AudiogramCheck::PointMark& Mark) {
             : against.OwnThreshold ? "the ear's own threshold, " + Db(*against.Level)
                                    : "the unmasked answer, " + Db(*against.Level);
     if (values.Unmasked && values.UnmaskedHeardBy != Mark.Point.Ear) {
-        text += "; in the model the " + std::string(AudiogramNames::Ear(values.UnmaskedHeardBy)) +
+        text += "; in the model the " + std::string(EarName(values.UnmaskedHeardBy)) +
                 " ear hears the unmasked tone";
     }
     return text;
@@ -59,9 +59,9 @@ std::string Explain(const AudiogramCheck::PointMark& Mark) {
 
 std::string Summary(const AudiogramCheck::Result& Check) {
     std::string text;
-    for (const std::size_t ear : {std::size_t{1}, std::size_t{0}}) {
-        const AudiogramCheck::EarSummary& counts = Check.Ears[ear];
-        text += std::string(ear == 1 ? "Right" : "Left") + ": " + std::to_string(counts.Correct) +
+    for (const Ear ear : {Ear::Right, Ear::Left}) {
+        const AudiogramCheck::EarSummary& counts = Check.Of(ear);
+        text += std::string(EarName(ear, true)) + ": " + std::to_string(counts.Correct) +
                 " correct, " + std::to_string(counts.Close) + " close, " +
                 std::to_string(counts.Wrong) + " wrong, " + std::to_string(counts.MaskingNeeded) +
                 " masking needed, " + std::to_string(counts.Missing) + " missing";

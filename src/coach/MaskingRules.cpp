@@ -13,11 +13,7 @@ using ProcedureLog::Run;
 using ProcedureLog::Signal;
 using Transducer = Expected::Transducer;
 
-std::int16_t Other(std::int16_t Ear) {
-    return static_cast<std::int16_t>(1 - Ear);
-}
-
-std::optional<std::int16_t> Measured(const RuleContext& Context, std::int16_t Ear, Conduction Kind,
+std::optional<std::int16_t> Measured(const RuleContext& Context, ::Ear Ear, Conduction Kind,
                                      std::int16_t Frequency) {
     return ProcedureLog::Threshold(Context.Audiogram, Ear, Kind, Frequency);
 }
@@ -34,10 +30,10 @@ struct DilemmaFacts {
     std::int16_t TestBone;
 };
 
-std::optional<DilemmaFacts> DilemmaAt(const RuleContext& Context, std::int16_t Ear,
+std::optional<DilemmaFacts> DilemmaAt(const RuleContext& Context, ::Ear Ear,
                                       Transducer Test, Transducer Masker,
                                       std::int16_t Frequency) {
-    const auto otherAir = Measured(Context, Other(Ear), Conduction::Air, Frequency);
+    const auto otherAir = Measured(Context, OtherEar(Ear), Conduction::Air, Frequency);
     const auto testBone = Measured(Context, Ear, Conduction::Bone, Frequency);
     if (!otherAir || !testBone ||
         !RuleBook::Dilemma(*otherAir, *testBone, Test, Masker, Frequency, Context.Settings)) {
@@ -96,7 +92,7 @@ void Needed(const RuleContext& Context, const AudiogramPoint& Point, Rule Checke
 }
 
 void Air(const RuleContext& Context, const AudiogramPoint& Point, std::vector<Judgement>& Out) {
-    const std::int16_t other = Other(Point.Ear);
+    const Ear other = OtherEar(Point.Ear);
     const auto bone = ProcedureLog::Written(Context.Audiogram, other, Conduction::Bone, Point.Frequency);
     const auto air = ProcedureLog::Written(Context.Audiogram, other, Conduction::Air, Point.Frequency);
     if (!RuleBook::AirNeedsMasking(Point.Level, bone, air, Point.Transducer, Context.Settings)) {
@@ -134,7 +130,7 @@ std::vector<const Signal*> Masked(const Run& Searched, std::size_t Before) {
 void Initial(const RuleContext& Context, const Run& Searched, const Signal& First,
              std::vector<Judgement>& Out) {
     const CoachSettings& settings = Context.Settings;
-    const auto air = Measured(Context, Other(Searched.Ear), Conduction::Air, Searched.Frequency);
+    const auto air = Measured(Context, OtherEar(Searched.Ear), Conduction::Air, Searched.Frequency);
     if (!air) {
         return;
     }

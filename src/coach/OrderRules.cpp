@@ -41,7 +41,7 @@ struct EarWalk {
 };
 
 // The ear whose air conduction was searched first.
-std::optional<std::int16_t> FirstEar(const RuleContext& Context) {
+std::optional<Ear> FirstEar(const RuleContext& Context) {
     for (const Run& run : Context.Runs) {
         if (run.Kind() == Conduction::Air) {
             return run.Ear;
@@ -50,7 +50,7 @@ std::optional<std::int16_t> FirstEar(const RuleContext& Context) {
     return std::nullopt;
 }
 
-EarWalk Walk(const RuleContext& Context, std::int16_t Ear, bool RetestDue) {
+EarWalk Walk(const RuleContext& Context, ::Ear Ear, bool RetestDue) {
     const CoachSettings& settings = Context.Settings;
     EarWalk walk;
     for (const Run& run : Context.Runs) {
@@ -125,7 +125,7 @@ void TestOrder(const EarWalk& Walked, std::vector<Judgement>& Out) {
 }
 
 // The thresholds stored for the first 1000-Hz search and for its retest, when both were.
-std::optional<RetestStores> StoresOf(const RuleContext& Context, std::int16_t Ear,
+std::optional<RetestStores> StoresOf(const RuleContext& Context, ::Ear Ear,
                                      const EarWalk& Walked) {
     if (Walked.Retest == nullptr) {
         return std::nullopt;
@@ -153,7 +153,7 @@ std::optional<RetestStores> StoresOf(const RuleContext& Context, std::int16_t Ea
     return stores;
 }
 
-void Retest(const RuleContext& Context, std::int16_t Ear, const EarWalk& Walked,
+void Retest(const RuleContext& Context, ::Ear Ear, const EarWalk& Walked,
             std::vector<Judgement>& Out) {
     const CoachSettings& settings = Context.Settings;
     const std::int16_t frequency = settings.DownwardOrder.front();
@@ -185,7 +185,7 @@ void Retest(const RuleContext& Context, std::int16_t Ear, const EarWalk& Walked,
     Out.push_back(std::move(judged));
 }
 
-void HalfOctaves(const RuleContext& Context, std::int16_t Ear, const EarWalk& Walked,
+void HalfOctaves(const RuleContext& Context, ::Ear Ear, const EarWalk& Walked,
                  std::vector<Judgement>& Out) {
     const CoachSettings& settings = Context.Settings;
     for (const CoachSettings::HalfOctave& half : settings.HalfOctaves) {
@@ -235,12 +235,12 @@ void HalfOctaves(const RuleContext& Context, std::int16_t Ear, const EarWalk& Wa
 void BetterEarFirst(const RuleContext& Context, std::vector<Judgement>& Out) {
     const CoachSettings& settings = Context.Settings;
     const std::int16_t frequency = settings.UpwardOrder.front();
-    const auto left = ProcedureLog::Threshold(Context.Audiogram, 0, Conduction::Air, frequency);
-    const auto right = ProcedureLog::Threshold(Context.Audiogram, 1, Conduction::Air, frequency);
+    const auto left = ProcedureLog::Threshold(Context.Audiogram, Ear::Left, Conduction::Air, frequency);
+    const auto right = ProcedureLog::Threshold(Context.Audiogram, Ear::Right, Conduction::Air, frequency);
     if (!left || !right || std::abs(*left - *right) < settings.BetterEarMargin) {
         return;
     }
-    const std::int16_t better = *left < *right ? 0 : 1;
+    const Ear better = *left < *right ? Ear::Left : Ear::Right;
     const auto first = std::find_if(Context.Runs.begin(), Context.Runs.end(),
                                     [](const Run& R) { return R.Kind() == Conduction::Air; });
     if (first == Context.Runs.end()) {
@@ -249,7 +249,7 @@ void BetterEarFirst(const RuleContext& Context, std::vector<Judgement>& Out) {
     Judgement judged{Rule::BetterEarFirst, first->Ear == better, {first->FirstEntry()}, {}};
     if (!judged.Kept) {
         judged.Advice = "Test the better ear first (here the " +
-                        std::string(AudiogramNames::Ear(better)) +
+                        std::string(EarName(better)) +
                         "): its thresholds tell when the other ear needs masking.";
     }
     Out.push_back(std::move(judged));
@@ -260,7 +260,7 @@ void BetterEarFirst(const RuleContext& Context, std::vector<Judgement>& Out) {
 void Order(const RuleContext& Context, std::vector<Judgement>& Out) {
     BetterEarFirst(Context, Out);
     const auto first = FirstEar(Context);
-    for (const std::int16_t ear : {std::int16_t{0}, std::int16_t{1}}) {
+    for (const Ear ear : BothEars) {
         const EarWalk walked = Walk(Context, ear, ear == first);
         TestOrder(walked, Out);
         if (ear == first) {

@@ -38,9 +38,10 @@ std::vector<Run> Runs(const std::vector<LogEntry>& Log) {
         const ChannelSettings& channel = signal.Presented->Console.Channel1;
         const auto transducer = static_cast<Expected::Transducer>(channel.Transducer);
         const std::int16_t frequency = signal.Presented->Console.ToneFrequency;
-        if (runs.empty() || runs.back().Ear != channel.Ear ||
+        const Ear ear = EarOf(channel.Ear);
+        if (runs.empty() || runs.back().Ear != ear ||
             runs.back().Transducer != transducer || runs.back().Frequency != frequency) {
-            runs.push_back({channel.Ear, transducer, frequency, {}});
+            runs.push_back({ear, transducer, frequency, {}});
         }
         runs.back().Signals.push_back(signal);
     }
@@ -74,7 +75,7 @@ const Run* SearchOf(const std::vector<Run>& All, const AudiogramPoint& Point, st
     return found;
 }
 
-std::optional<std::int16_t> Threshold(const TraineeAudiogram& Audiogram, std::int16_t Ear,
+std::optional<std::int16_t> Threshold(const TraineeAudiogram& Audiogram, ::Ear Ear,
                                       Conduction Kind, std::int16_t Frequency) {
     const AudiogramPoint* point = Audiogram.Find({Ear, Kind, Frequency});
     if (point == nullptr || !point->Responded) {
@@ -83,7 +84,7 @@ std::optional<std::int16_t> Threshold(const TraineeAudiogram& Audiogram, std::in
     return point->Level;
 }
 
-std::optional<std::int16_t> Written(const TraineeAudiogram& Audiogram, std::int16_t Ear,
+std::optional<std::int16_t> Written(const TraineeAudiogram& Audiogram, ::Ear Ear,
                                     Conduction Kind, std::int16_t Frequency) {
     const AudiogramPoint* point = Audiogram.Find({Ear, Kind, Frequency});
     if (point == nullptr) {

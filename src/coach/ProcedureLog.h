@@ -30,7 +30,7 @@ struct Signal {
 
 // Channel 1 presentations of one ear, transducer and frequency in a row: one search.
 struct Run {
-    std::int16_t Ear = 0;
+    ::Ear Ear = ::Ear::Left;
     Expected::Transducer Transducer = Expected::Transducer::Earphone;
     std::int16_t Frequency = 0;
     std::vector<Signal> Signals;
@@ -56,11 +56,11 @@ const Run* SearchOf(const std::vector<Run>& All, const AudiogramPoint& Point, st
 
 // The threshold of a place as a clinician writes it, if the audiogram holds one: its level, or
 // for a no response a step above the audiometer's maximum.
-std::optional<std::int16_t> Written(const TraineeAudiogram& Audiogram, std::int16_t Ear,
+std::optional<std::int16_t> Written(const TraineeAudiogram& Audiogram, ::Ear Ear,
                                     Conduction Kind, std::int16_t Frequency);
 
 // The answered level of a place, if the audiogram holds one.
-std::optional<std::int16_t> Threshold(const TraineeAudiogram& Audiogram, std::int16_t Ear,
+std::optional<std::int16_t> Threshold(const TraineeAudiogram& Audiogram, ::Ear Ear,
                                       Conduction Kind, std::int16_t Frequency);
 
 } // namespace ProcedureLog

@@ -16,8 +16,8 @@ std::string Hz(std::int16_t Frequency) {
     return std::to_string(Frequency) + " Hz";
 }
 
-std::string Place(std::int16_t Ear, Conduction Kind, std::int16_t Frequency) {
-    return std::string(AudiogramNames::Ear(Ear)) + (Kind == Conduction::Air ? " air " : " bone ") +
+std::string Place(::Ear Ear, Conduction Kind, std::int16_t Frequency) {
+    return std::string(EarName(Ear)) + (Kind == Conduction::Air ? " air " : " bone ") +
            Hz(Frequency);
 }
 

@@ -44,6 +44,6 @@ namespace AdviceText {
 
 std::string Db(int Level);                                                    // "35 dB"
 std::string Hz(std::int16_t Frequency);                                       // "1000 Hz"
-std::string Place(std::int16_t Ear, Conduction Kind, std::int16_t Frequency); // "left air 1000 Hz"
+std::string Place(::Ear Ear, Conduction Kind, std::int16_t Frequency); // "left air 1000 Hz"
 
 } // namespace AdviceText

@@ -22,7 +22,7 @@ struct Sign {
 // have heard it across the head.
 std::optional<Sign> AbsentShadow(const RuleContext& Context) {
     for (const Run& run : Context.Runs) {
-        const std::int16_t other = static_cast<std::int16_t>(1 - run.Ear);
+        const Ear other = OtherEar(run.Ear);
         const auto bone =
             ProcedureLog::Threshold(Context.Audiogram, other, Conduction::Bone, run.Frequency);
         const auto otherThreshold =
@@ -65,12 +65,12 @@ std::optional<Sign> RetestDisagrees(const RuleContext& Context) {
 std::vector<std::int16_t> Asymmetric(const RuleContext& Context) {
     std::vector<std::int16_t> frequencies;
     for (const AudiogramPoint& point : Context.Audiogram.Points()) {
-        if (point.Ear != 0 || ConductionOf(point.Transducer) != Conduction::Air ||
+        if (point.Ear != Ear::Left || ConductionOf(point.Transducer) != Conduction::Air ||
             !point.Responded) {
             continue;
         }
         const auto right =
-            ProcedureLog::Threshold(Context.Audiogram, 1, Conduction::Air, point.Frequency);
+            ProcedureLog::Threshold(Context.Audiogram, Ear::Right, Conduction::Air, point.Frequency);
         if (right && std::abs(*right - point.Level) >= Context.Settings.StengerDifference) {
             frequencies.push_back(point.Frequency);
         }
@@ -113,7 +113,7 @@ void Stenger(const RuleContext& Context, std::vector<Judgement>& Out) {
     }
     Judgement note{Rule::Stenger, true, {}, {}};
     for (const std::int16_t frequency : frequencies) {
-        for (const std::int16_t ear : {std::int16_t{0}, std::int16_t{1}}) {
+        for (const Ear ear : BothEars) {
             if (const AudiogramPoint* point = Context.Audiogram.Find({ear, Conduction::Air, frequency})) {
                 if (const auto at = ProcedureLog::StoreEntry(Context.Log, *point)) {
                     note.Entries.push_back(*at);

@@ -15,8 +15,8 @@ std::string Db(int Level) {
     return std::to_string(Level) + " dB HL";
 }
 
-std::string EarName(std::int16_t Ear) {
-    return std::string(AudiogramNames::Ear(Ear)) + " ear";
+std::string EarWords(::Ear Ear) {
+    return std::string(EarName(Ear)) + " ear";
 }
 
 // Clicks a spinner until its level reaches Target; a dial stuck at its end stops the clicking.
@@ -39,10 +39,10 @@ std::optional<StengerSetup> StengerTest::Suggest(const TraineeAudiogram& Audiogr
     std::optional<StengerSetup> widest;
     int widestDifference = Settings.StengerDifference - 1;
     for (const AudiogramPoint& left : Audiogram.Points()) {
-        if (left.Ear != 0 || ConductionOf(left.Transducer) != Conduction::Air || !left.Responded) {
+        if (left.Ear != Ear::Left || ConductionOf(left.Transducer) != Conduction::Air || !left.Responded) {
             continue;
         }
-        const AudiogramPoint* right = Audiogram.Find({1, Conduction::Air, left.Frequency});
+        const AudiogramPoint* right = Audiogram.Find({Ear::Right, Conduction::Air, left.Frequency});
         if (right == nullptr || !right->Responded ||
             std::abs(right->Level - left.Level) <= widestDifference) {
             continue;
@@ -61,12 +61,12 @@ StengerTest::StengerTest(const StengerSetup& Setup)
     : m_Setup(Setup), m_PoorerLevel(Setup.PoorerLevel()) {}
 
 std::string StengerTest::Instruction() const {
-    const std::string poorer = EarName(m_Setup.PoorerEar());
+    const std::string poorer = EarWords(m_Setup.PoorerEar());
     switch (m_Step) {
     case Step::PresentBoth:
         return "Tell the patient to answer every tone, whichever ear. Present once with channel 1 "
                "(Link present sounds both): the " +
-               EarName(m_Setup.BetterEar) + " at " + Db(m_Setup.BetterLevel()) + ", the " + poorer +
+               EarWords(m_Setup.BetterEar) + " at " + Db(m_Setup.BetterLevel()) + ", the " + poorer +
                " at " + Db(m_PoorerLevel) + ".";
     case Step::Interference:
         return "No answer: the test is positive. Now find the lowest level in the " + poorer +
@@ -83,8 +83,8 @@ void StengerTest::Prepare(AudiometerMainForm& Console) const {
     Console.optCh2SourceClick(ToneSource);
     Console.optCh1TransducerClick(transducer);
     Console.optCh2TransducerClick(transducer);
-    Console.optCh1EarClick(m_Setup.PoorerEar());
-    Console.optCh2EarClick(m_Setup.BetterEar);
+    Console.optCh1EarClick(Index(m_Setup.PoorerEar()));
+    Console.optCh2EarClick(Index(m_Setup.BetterEar));
     if (Console.Snapshot().LevelLink) {
         Console.chkCh1Ch2HLlinkClick(false);
     }
@@ -104,7 +104,7 @@ void StengerTest::Prepare(AudiometerMainForm& Console) const {
 
 bool StengerTest::AsPrepared(const ConsoleSnapshot& Console) const {
     return ProcedureLog::IsStenger(Console) && Console.ToneFrequency == m_Setup.Frequency &&
-           Console.Channel1.Ear == m_Setup.PoorerEar() && Console.Channel1.Level == m_PoorerLevel &&
+           EarOf(Console.Channel1.Ear) == m_Setup.PoorerEar() && Console.Channel1.Level == m_PoorerLevel &&
            Console.Channel2.Level == m_Setup.BetterLevel();
 }
 
@@ -145,18 +145,18 @@ void StengerTest::Finish(bool Positive, std::optional<std::int16_t> MinimumInter
 }
 
 std::string ExplainStenger(const StengerRecord& Result) {
-    const auto better = static_cast<std::int16_t>(1 - Result.PoorerEar);
-    const std::string poorer = EarName(Result.PoorerEar);
+    const Ear better = OtherEar(Result.PoorerEar);
+    const std::string poorer = EarWords(Result.PoorerEar);
     const std::string at = " at " + std::to_string(Result.Frequency) + " Hz";
     if (!Result.Positive) {
-        return "Negative" + at + ": the patient kept answering the " + EarName(better) +
+        return "Negative" + at + ": the patient kept answering the " + EarWords(better) +
                "'s tone while the " + poorer +
                " had a tone 10 dB below its admitted threshold of " + Db(Result.PoorerThreshold) +
                ". Nothing here suggests a non-organic loss.";
     }
     std::string text = "Positive" + at + ": a tone in the " + poorer +
                        " below its admitted threshold of " + Db(Result.PoorerThreshold) +
-                       " stopped the answers to the " + EarName(better) +
+                       " stopped the answers to the " + EarWords(better) +
                        "'s tone, which the patient hears alone. The " + poorer +
                        " heard its tone, so it hears better than admitted: the loss is at least "
                        "partly non-organic.";

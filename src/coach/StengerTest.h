@@ -16,11 +16,11 @@ class AudiometerMainForm;
 struct StengerSetup {
     std::int16_t Frequency = 1000;
     Expected::Transducer Transducer = Expected::Transducer::Earphone; // of both channels
-    std::int16_t BetterEar = 0;
+    Ear BetterEar = Ear::Left;
     std::int16_t BetterThreshold = 0;
     std::int16_t PoorerThreshold = 0;
 
-    std::int16_t PoorerEar() const { return static_cast<std::int16_t>(1 - BetterEar); }
+    Ear PoorerEar() const { return OtherEar(BetterEar); }
     // Channel 2 on the better ear, 10 dB above its threshold; channel 1 on the poorer ear,
     // 10 dB below its admitted one.
     std::int16_t BetterLevel() const { return static_cast<std::int16_t>(BetterThreshold + 10); }

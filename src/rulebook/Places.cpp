@@ -13,7 +13,7 @@ bool HalfOctaveNeeded(std::optional<std::int16_t> Below, std::optional<std::int1
 std::vector<Place> RequiredPlaces(const AirThresholds& AirThreshold,
                                   const CoachSettings& Settings) {
     std::vector<Place> places;
-    for (const std::int16_t ear : {std::int16_t{0}, std::int16_t{1}}) {
+    for (const ::Ear ear : BothEars) {
         for (const std::int16_t frequency : Settings.AirOctaves) {
             places.push_back({ear, false, frequency});
         }

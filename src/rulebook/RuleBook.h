@@ -71,13 +71,13 @@ bool MeetsCriterion(int Answers, int Ascending, const CoachSettings& Settings);
 // more. AirThreshold gives an ear's air threshold at a frequency, empty where it is not known; an
 // ear that answers nothing counts as one above the audiometer's maximum.
 struct Place {
-    std::int16_t Ear;
+    ::Ear Ear;
     bool Bone;
     std::int16_t Frequency;
 
     bool operator==(const Place&) const = default;
 };
-using AirThresholds = std::function<std::optional<std::int16_t>(std::int16_t Ear,
+using AirThresholds = std::function<std::optional<std::int16_t>(::Ear Ear,
                                                                  std::int16_t Frequency)>;
 std::vector<Place> RequiredPlaces(const AirThresholds& AirThreshold,
                                   const CoachSettings& Settings);

@@ -25,8 +25,9 @@ std::string YesNo(bool Flag) {
     return Flag ? "yes" : "no";
 }
 
-std::string Ear(std::int16_t Ear) {
-    return std::string(AudiogramNames::Ear(Ear));
+// The console's and the model's ear numbers.
+std::string EarWord(std::int16_t Number) {
+    return std::string(EarName(EarOf(Number)));
 }
 
 std::string Transducer(std::int16_t Transducer) {
@@ -60,10 +61,10 @@ std::string PresentationColumns(std::int64_t Time, const Presented& Entry) {
                                   optional(Entry.Duration(Time)),
                                   std::to_string(console.ToneFrequency),
                                   std::to_string(console.NoiseFrequency),
-                                  Ear(console.Channel1.Ear),
+                                  EarWord(console.Channel1.Ear),
                                   Transducer(console.Channel1.Transducer),
                                   std::to_string(console.Channel1.Level),
-                                  Ear(console.Channel2.Ear),
+                                  EarWord(console.Channel2.Ear),
                                   Transducer(console.Channel2.Transducer),
                                   console.Channel2.Source == 0 ? "tone" : "noise",
                                   std::to_string(console.Channel2.Level),
@@ -74,7 +75,7 @@ std::string PresentationColumns(std::int64_t Time, const Presented& Entry) {
                                   YesNo(decision.Responded),
                                   Probability(decision.Probability),
                                   latency,
-                                  Ear(decision.SideHeard),
+                                  EarWord(decision.SideHeard),
                                   maskers[0],
                                   maskers[1]};
     std::string columns;
@@ -85,7 +86,7 @@ std::string PresentationColumns(std::int64_t Time, const Presented& Entry) {
 }
 
 std::string PointText(const AudiogramPoint& Point) {
-    return Ear(Point.Ear) + " " + std::string(AudiogramNames::Transducer(Point.Transducer)) + " " +
+    return std::string(EarName(Point.Ear)) + " " + std::string(AudiogramNames::Transducer(Point.Transducer)) + " " +
            std::to_string(Point.Frequency) + " Hz " + std::to_string(Point.Level) + " dB";
 }
 

@@ -7,7 +7,7 @@ namespace Staircases {
 
 namespace {
 
-using Key = std::tuple<std::int16_t, Expected::Transducer, std::int16_t>;
+using Key = std::tuple<Ear, Expected::Transducer, std::int16_t>;
 
 } // namespace
 
@@ -22,8 +22,9 @@ std::vector<Staircase> FromLog(const std::vector<LogEntry>& Log,
         const ChannelSettings& signal = presented->Console.Channel1;
         const auto transducer = static_cast<Expected::Transducer>(signal.Transducer);
         const std::int16_t frequency = presented->Console.ToneFrequency;
-        Staircase& staircase = staircases[Key{signal.Ear, transducer, frequency}];
-        staircase.Ear = signal.Ear;
+        const Ear ear = EarOf(signal.Ear);
+        Staircase& staircase = staircases[Key{ear, transducer, frequency}];
+        staircase.Ear = ear;
         staircase.Transducer = transducer;
         staircase.Frequency = frequency;
         StaircaseStep step{.Number = static_cast<std::int16_t>(staircase.Steps.size() + 1),

@@ -21,7 +21,7 @@ struct StaircaseStep {
 };
 
 struct Staircase {
-    std::int16_t Ear = 0;
+    ::Ear Ear = ::Ear::Left;
     Expected::Transducer Transducer = Expected::Transducer::Earphone;
     std::int16_t Frequency = 0;
     std::vector<StaircaseStep> Steps;

@@ -23,7 +23,7 @@ json ToJson(const std::vector<StengerRecord>& Tests) {
     for (const StengerRecord& test : Tests) {
         list.push_back(
             {{"frequency", test.Frequency},
-             {"poorer_ear", Ears[test.PoorerEar == 0 ? 0 : 1]},
+             {"poorer_ear", EarName(test.PoorerEar)},
              {"better_threshold", test.BetterThreshold},
              {"poorer_threshold", test.PoorerThreshold},
              {"positive", test.Positive},
@@ -42,7 +42,7 @@ std::vector<StengerRecord> FromJson(const json& Section) {
         const JsonFields fields(Section[i], "Stenger test " + std::to_string(i + 1));
         StengerRecord test{.Frequency =
                                static_cast<std::int16_t>(fields.Integer("frequency", 20, 20000)),
-                           .PoorerEar = fields.Choice("poorer_ear", Ears),
+                           .PoorerEar = EarOf(fields.Choice("poorer_ear", Ears)),
                            .BetterThreshold = Level(fields, "better_threshold"),
                            .PoorerThreshold = Level(fields, "poorer_threshold"),
                            .Positive = fields.Flag("positive"),

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "analysis/Vocabulary.h"
+
 #include <cstdint>
 #include <optional>
 
 // The outcome of one Stenger test, kept with the session.
 struct StengerRecord {
     std::int16_t Frequency = 1000;    // Hz
-    std::int16_t PoorerEar = 1;       // 0 left, 1 right: the ear with the admitted loss
+    Ear PoorerEar = Ear::Right;       // the ear with the admitted loss
     std::int16_t BetterThreshold = 0; // the stored air thresholds the test started from, dB HL
     std::int16_t PoorerThreshold = 0;
     bool Positive = false; // the tone in the poorer ear stopped the answers

@@ -8,8 +8,8 @@ using Expected::Transducer;
 
 namespace {
 
-constexpr std::int16_t Left = 0;
-constexpr std::int16_t Right = 1;
+constexpr Ear Left = Ear::Left;
+constexpr Ear Right = Ear::Right;
 
 TEST(Audiogram, HoldsBothEarsThreeTransducersAndBoneUpTo4000Hz) {
     const Expected::AudiogramData audiogram = Expected::Audiogram(Patient());

@@ -12,16 +12,16 @@ using Expected::Transducer;
 
 namespace {
 
-constexpr std::int16_t Left = 0;
-constexpr std::int16_t Right = 1;
+constexpr Ear Left = Ear::Left;
+constexpr Ear Right = Ear::Right;
 constexpr std::optional<std::int16_t> None = std::nullopt;
 
 struct ThresholdCase {
-    std::int16_t Ear;
+    ::Ear Ear;
     Transducer Kind;
     std::int16_t Step;
     std::optional<std::int16_t> Unmasked;
-    std::int16_t SideHeard;
+    ::Ear SideHeard;
     std::optional<std::int16_t> EarThreshold;
 };
 
@@ -170,9 +170,9 @@ TEST(ExpectedThreshold, BetweenGridFrequenciesTheInterpolatedThresholdCounts) {
 
 TEST(ExpectedThreshold, RejectsAnEarOrStepThatNoTestHas) {
     const Patient patient;
-    EXPECT_THROW(Expected::Unmasked(patient, 2, Transducer::Earphone, 1000, 5),
+    EXPECT_THROW(Expected::Unmasked(patient, static_cast<Ear>(2), Transducer::Earphone, 1000, 5),
                  std::invalid_argument);
-    EXPECT_THROW(Expected::EarThreshold(patient, -1, Transducer::Bone, 1000, 5),
+    EXPECT_THROW(Expected::EarThreshold(patient, static_cast<Ear>(-1), Transducer::Bone, 1000, 5),
                  std::invalid_argument);
     EXPECT_THROW(
         Expected::Masked(patient, Left, Transducer::Earphone, 1000, 0, Transducer::Earphone, 40),

@@ -12,8 +12,8 @@ using Expected::Transducer;
 
 namespace {
 
-constexpr std::int16_t Right = 1;
-constexpr std::int16_t Left = 0;
+constexpr Ear Right = Ear::Right;
+constexpr Ear Left = Ear::Left;
 constexpr std::optional<std::int16_t> None = std::nullopt;
 constexpr std::int16_t Step = 5;
 
@@ -49,7 +49,7 @@ Patient RightSensorineuralLoss() {
 struct MaskingCase {
     const char* Name;
     Patient (*Make)();
-    std::int16_t Ear;
+    ::Ear Ear;
     Transducer Kind;
     std::vector<std::pair<std::int16_t, std::optional<std::int16_t>>> Samples; // noise, masked
     std::optional<std::int16_t> Minimum, Over, Width;

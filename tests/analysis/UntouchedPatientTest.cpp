@@ -12,9 +12,9 @@ namespace {
 
 void AnalyseEverything(const Patient& Subject) {
     Expected::Audiogram(Subject);
-    Expected::Unmasked(Subject, 1, Transducer::Bone, 1000, 1);
-    Expected::EarThreshold(Subject, 0, Transducer::Insert, 3000, 5);
-    Expected::Masked(Subject, 1, Transducer::Earphone, 750, 5, Transducer::Earphone, 60);
+    Expected::Unmasked(Subject, Ear::Right, Transducer::Bone, 1000, 1);
+    Expected::EarThreshold(Subject, Ear::Left, Transducer::Insert, 3000, 5);
+    Expected::Masked(Subject, Ear::Right, Transducer::Earphone, 750, 5, Transducer::Earphone, 60);
 }
 
 // A trainee's run must repeat exactly whether or not the tutor looked at the preview.

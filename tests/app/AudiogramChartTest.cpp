@@ -10,21 +10,21 @@
 
 namespace {
 
-using Path = AudiogramMark::Conduction;
+using Path = Conduction;
 
 std::vector<AudiogramMark> EveryKindOfMark() {
     return {
-        {1, Path::Air, 250, 20},
-        {1, Path::Air, 1000, 40, true},
-        {1, Path::Air, 8000, 120, false, true},
-        {0, Path::Air, 250, 0},
-        {0, Path::Air, 2000, 60, true},
-        {1, Path::Bone, 500, 10},
-        {1, Path::Bone, 1000, 30, true},
-        {0, Path::Bone, 500, 5},
-        {0, Path::Bone, 4000, 75, true, true},
-        {1, Path::Air, 2000, 65, false, false, true},
-        {1, Path::Air, 4000, 70, false, false, true},
+        {Ear::Right, Path::Air, 250, 20},
+        {Ear::Right, Path::Air, 1000, 40, true},
+        {Ear::Right, Path::Air, 8000, 120, false, true},
+        {Ear::Left, Path::Air, 250, 0},
+        {Ear::Left, Path::Air, 2000, 60, true},
+        {Ear::Right, Path::Bone, 500, 10},
+        {Ear::Right, Path::Bone, 1000, 30, true},
+        {Ear::Left, Path::Bone, 500, 5},
+        {Ear::Left, Path::Bone, 4000, 75, true, true},
+        {Ear::Right, Path::Air, 2000, 65, false, false, true},
+        {Ear::Right, Path::Air, 4000, 70, false, false, true},
     };
 }
 
@@ -101,7 +101,7 @@ TEST(AudiogramChart, SymbolsAtTheEdgesStayInsideTheFrame) {
     std::vector<AudiogramMark> edges;
     for (const int frequency : {250, 8000}) {
         for (const std::int16_t level : {std::int16_t{-10}, std::int16_t{120}}) {
-            for (const std::int16_t ear : {std::int16_t{0}, std::int16_t{1}}) {
+            for (const Ear ear : BothEars) {
                 for (const Path path : {Path::Air, Path::Bone}) {
                     edges.push_back({ear, path, static_cast<std::int16_t>(frequency), level, true});
                 }
@@ -126,8 +126,8 @@ TEST(AudiogramChart, SymbolsAtTheEdgesStayInsideTheFrame) {
 // A shadow is named in the legend as the chart draws it: its ear and conduction.
 TEST(AudiogramChart, TheLegendNamesEachShadowByItsSymbol) {
     AudiogramChart chart;
-    chart.SetMarks({{1, Path::Bone, 1000, 40, false, false, true},
-                    {0, Path::Air, 2000, 50, false, false, true}});
+    chart.SetMarks({{Ear::Right, Path::Bone, 1000, 40, false, false, true},
+                    {Ear::Left, Path::Air, 2000, 50, false, false, true}});
     const QStringList legend = chart.Legend();
     EXPECT_TRUE(legend.contains("Right bone, heard by the other ear")) << legend.join(", ").toStdString();
     EXPECT_TRUE(legend.contains("Left air, heard by the other ear"));

@@ -34,7 +34,7 @@
 
 namespace {
 
-using Path = AudiogramMark::Conduction;
+using Path = Conduction;
 
 class AudiogramPanelTest : public ::testing::Test {
 protected:
@@ -96,7 +96,7 @@ TEST_F(AudiogramPanelTest, ThreePointsStoredThroughTheButtonsAreOnTheChart) {
     StoreThreePoints();
     const std::vector<AudiogramMark>& marks = Panel().Chart().Marks();
     ASSERT_EQ(marks.size(), 3u);
-    const auto expect = [](const AudiogramMark& Mark, std::int16_t Ear, Path Kind,
+    const auto expect = [](const AudiogramMark& Mark, ::Ear Ear, Path Kind,
                            std::int16_t Frequency, std::int16_t Level, bool Masked,
                            bool NoResponse) {
         EXPECT_EQ(Mark.Ear, Ear);
@@ -106,11 +106,11 @@ TEST_F(AudiogramPanelTest, ThreePointsStoredThroughTheButtonsAreOnTheChart) {
         EXPECT_EQ(Mark.Masked, Masked);
         EXPECT_EQ(Mark.NoResponse, NoResponse);
     };
-    expect(marks[0], 0, Path::Air, 1000, 20, false, false);
-    expect(marks[1], 1, Path::Air, 2000, 45, true, false);
-    expect(marks[2], 1, Path::Bone, 2000, 70, false, true);
+    expect(marks[0], Ear::Left, Path::Air, 1000, 20, false, false);
+    expect(marks[1], Ear::Right, Path::Air, 2000, 45, true, false);
+    expect(marks[2], Ear::Right, Path::Bone, 2000, 70, false, true);
     const AudiogramPoint& masked = Panel().Audiogram().Points()[1];
-    EXPECT_EQ(masked.Masking, (NoiseMasking{60, Expected::Transducer::Earphone, 0}));
+    EXPECT_EQ(masked.Masking, (NoiseMasking{60, Expected::Transducer::Earphone, Ear::Left}));
     const auto* table = Find<MaskingTable>("AudiogramMaskingTable");
     EXPECT_EQ(table->Cell(0, 3), "60") << "right air, 2000 Hz";
     EXPECT_EQ(table->accessibleDescription(), "Right air at 2000 Hz: 60 dB");
@@ -121,8 +121,8 @@ TEST_F(AudiogramPanelTest, ThreePointsStoredThroughTheButtonsAreOnTheChart) {
 
 // 750 and 1500 Hz lie off the dial's grid; a masked point there gets a column of its own.
 TEST_F(AudiogramPanelTest, TheMaskingTableGivesAHalfOctaveOffTheGridAColumn) {
-    AudiogramPoint point{1, Expected::Transducer::Earphone, 750, 55, true,
-                         NoiseMasking{40, Expected::Transducer::Earphone, 0}};
+    AudiogramPoint point{Ear::Right, Expected::Transducer::Earphone, 750, 55, true,
+                         NoiseMasking{40, Expected::Transducer::Earphone, Ear::Left}};
     Panel().Replace(TraineeAudiogram({point}));
     const auto* table = Find<MaskingTable>("AudiogramMaskingTable");
     const std::vector<std::int16_t>& columns = table->Frequencies();
@@ -302,7 +302,7 @@ const PdfWord* FindWord(const std::vector<PdfWord>& Words, const QString& Text) 
 // large as the table's, and the table goes on on the next page, its columns apart.
 TEST(AudiogramExportPdf, TheChartTakesThePagesWidthAndALongTableGoesOn) {
     AudiogramReport report{"Full Audiogram", QDateTime(QDate(2026, 3, 1), QTime(9, 30)), {}, {}, {}};
-    for (const std::int16_t ear : {std::int16_t{0}, std::int16_t{1}}) {
+    for (const Ear ear : BothEars) {
         for (const auto transducer : {Expected::Transducer::Earphone, Expected::Transducer::Bone}) {
             for (std::int16_t index = 0; index < 8; ++index) {
                 report.Audiogram.Store({.Ear = ear,
@@ -311,7 +311,7 @@ TEST(AudiogramExportPdf, TheChartTakesThePagesWidthAndALongTableGoesOn) {
                                         .Level = static_cast<std::int16_t>(10 + 5 * index),
                                         .Responded = true,
                                         .Masking = NoiseMasking{60, Expected::Transducer::Insert,
-                                                                static_cast<std::int16_t>(1 - ear)}});
+                                                                OtherEar(ear)}});
             }
         }
     }
@@ -383,12 +383,11 @@ TEST_F(AudiogramPanelTest, ViewAudiogramHidesThePanelAndTheNextStartRemembersIt)
 // Every kind of symbol on both ears: air and bone, masked and not, no responses; a check on top.
 TEST_F(AudiogramPanelTest, AFullAudiogramOfBothEarsFitsThePanel) {
     using Expected::Transducer;
-    const auto store = [&](std::int16_t Ear, Transducer Kind, std::int16_t Frequency,
+    const auto store = [&](::Ear Ear, Transducer Kind, std::int16_t Frequency,
                            std::int16_t Level, bool Responded, std::optional<std::int16_t> Noise) {
         std::optional<NoiseMasking> masking;
         if (Noise) {
-            masking =
-                NoiseMasking{*Noise, Transducer::Earphone, static_cast<std::int16_t>(1 - Ear)};
+            masking = NoiseMasking{*Noise, Transducer::Earphone, OtherEar(Ear)};
         }
         return AudiogramPoint{Ear, Kind, Frequency, Level, Responded, masking};
     };
@@ -396,22 +395,22 @@ TEST_F(AudiogramPanelTest, AFullAudiogramOfBothEarsFitsThePanel) {
     const std::int16_t air[] = {250, 500, 1000, 2000, 3000, 4000, 6000, 8000};
     for (std::size_t i = 0; i < std::size(air); ++i) {
         const auto level = static_cast<std::int16_t>(10 + 5 * i);
-        points.push_back(store(0, Transducer::Earphone, air[i], level, true, std::nullopt));
-        points.push_back(store(1, Transducer::Earphone, air[i],
+        points.push_back(store(Ear::Left, Transducer::Earphone, air[i], level, true, std::nullopt));
+        points.push_back(store(Ear::Right, Transducer::Earphone, air[i],
                                static_cast<std::int16_t>(level + 25), i != 7,
                                i >= 3 ? std::optional<std::int16_t>(60) : std::nullopt));
     }
     const std::int16_t bone[] = {500, 1000, 2000, 3000, 4000};
     for (std::size_t i = 0; i < std::size(bone); ++i) {
         const auto level = static_cast<std::int16_t>(5 + 5 * i);
-        points.push_back(store(0, Transducer::Bone, bone[i], level, true,
+        points.push_back(store(Ear::Left, Transducer::Bone, bone[i], level, true,
                                i % 2 ? std::optional<std::int16_t>(40) : std::nullopt));
-        points.push_back(store(1, Transducer::Bone, bone[i], static_cast<std::int16_t>(level + 10),
+        points.push_back(store(Ear::Right, Transducer::Bone, bone[i], static_cast<std::int16_t>(level + 10),
                                i != 4, i >= 2 ? std::optional<std::int16_t>(50) : std::nullopt));
     }
     AudiogramPanel& panel = Panel();
     for (const AudiogramPoint& point : points) {
-        window.Model().optCh1EarClick(point.Ear); // the panel stores what channel 1 shows
+        window.Model().optCh1EarClick(Index(point.Ear)); // the panel stores what channel 1 shows
         window.Model().optCh1TransducerClick(static_cast<std::int16_t>(point.Transducer));
         while (window.Model().Snapshot().ToneFrequency != point.Frequency) {
             window.Model().UpDown3Click(SpinDirection::Up);
@@ -423,7 +422,7 @@ TEST_F(AudiogramPanelTest, AFullAudiogramOfBothEarsFitsThePanel) {
             window.Model().UpDown1Click(SpinDirection::Down);
         }
         if (point.Masking) {
-            window.Model().optCh2EarClick(point.Masking->Ear);
+            window.Model().optCh2EarClick(Index(point.Masking->Ear));
             while (window.Model().Snapshot().Channel2.Level < point.Masking->Level) {
                 window.Model().UpDown2Click(SpinDirection::Up);
             }

@@ -58,7 +58,7 @@ protected:
         Tabs()->setCurrentIndex(PreviewTab);
         QApplication::processEvents();
     }
-    const Expected::TestPoint& Point(std::int16_t Ear, Transducer Kind, std::int16_t Frequency) {
+    const Expected::TestPoint& Point(::Ear Ear, Transducer Kind, std::int16_t Frequency) {
         const Expected::TestPoint* point = Page()->Audiogram()->Find(Ear, Kind, Frequency);
         EXPECT_NE(point, nullptr);
         return *point;
@@ -93,11 +93,11 @@ TEST_F(EditorPreviewTest, ShowsWhatTheBoxesDescribeAndLeavesTheModelOnItsPage) {
     EXPECT_EQ(Tabs()->currentIndex(), PreviewTab);
     EXPECT_EQ(editor.Model().Controls().SSTab1.SelectedEntry, 1); // "Thresholds"
     ASSERT_TRUE(Page()->Audiogram().has_value());
-    EXPECT_EQ(Point(0, Transducer::Earphone, 1000).EarThreshold, 45);
-    EXPECT_EQ(Point(0, Transducer::Earphone, 500).EarThreshold, 15);
+    EXPECT_EQ(Point(Ear::Left, Transducer::Earphone, 1000).EarThreshold, 45);
+    EXPECT_EQ(Point(Ear::Left, Transducer::Earphone, 500).EarThreshold, 15);
     // Elsewhere the default patient hears right bone tones on the left.
-    EXPECT_FALSE(Point(1, Transducer::Bone, 1000).MaskingNeeded);
-    EXPECT_TRUE(Point(1, Transducer::Bone, 2000).MaskingNeeded);
+    EXPECT_FALSE(Point(Ear::Right, Transducer::Bone, 1000).MaskingNeeded);
+    EXPECT_TRUE(Point(Ear::Right, Transducer::Bone, 2000).MaskingNeeded);
     auto* table = editor.findChild<QTableWidget*>("PreviewTable");
     EXPECT_EQ(table->item(9, 2)->text(), "45"); // left earphone, 1000 Hz
     EXPECT_EQ(table->item(6, 3)->text(), "35"); // right bone at 2000 Hz: ear threshold
@@ -118,7 +118,7 @@ TEST_F(EditorPreviewTest, ShowsWhatTheBoxesDescribeAndLeavesTheModelOnItsPage) {
     Tabs()->setCurrentIndex(1);
     TypeInto(Box("txtLeftThreshold_2"), "50");
     ShowPreview();
-    EXPECT_EQ(Point(0, Transducer::Earphone, 1000).EarThreshold, 55);
+    EXPECT_EQ(Point(Ear::Left, Transducer::Earphone, 1000).EarThreshold, 55);
 }
 
 TEST_F(EditorPreviewTest, GreysWithTheReasonWhileABoxHoldsNoValidValue) {
@@ -151,7 +151,7 @@ TEST_F(EditorPreviewTest, GreysWithTheReasonWhileABoxHoldsNoValidValue) {
     EXPECT_FALSE(problem->isVisible());
 
     EXPECT_TRUE(editor.findChild<AudiogramChart*>("AudiogramChart")->isEnabled());
-    EXPECT_EQ(Point(0, Transducer::Earphone, 1000).EarThreshold, 25);
+    EXPECT_EQ(Point(Ear::Left, Transducer::Earphone, 1000).EarThreshold, 25);
 }
 
 TEST_F(EditorPreviewTest, ATableCellChoosesTheMaskingFunction) {
@@ -227,7 +227,7 @@ TEST_F(EditorPreviewTest, ThePlateauOfTheTableIsThePlateauOfThePlot) {
               "plateau 25 dB.");
     EXPECT_EQ(table->item(RightBonePlateau, 0)->toolTip(), "Masking needed, by the rule book");
 
-    const Expected::TestPoint& bone = Point(1, Transducer::Bone, 250);
+    const Expected::TestPoint& bone = Point(Ear::Right, Transducer::Bone, 250);
     ASSERT_TRUE(bone.Masking && bone.Masking->MinimumMasking && bone.Masking->OverMasking);
     const auto within = [&](const Expected::MaskingPoint& Point) {
         return Point.Masked.Level && *Point.Masked.Level <= *bone.EarThreshold + 5;

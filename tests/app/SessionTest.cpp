@@ -224,20 +224,20 @@ SessionRecord MaskedSession() {
         session.Log.push_back({time, Presented{1, console, true, decision, time + 1500}});
         time += 2500;
     }
-    session.Audiogram.Store({.Ear = 1,
+    session.Audiogram.Store({.Ear = Ear::Right,
                              .Frequency = 1000,
                              .Level = 55,
                              .Responded = true,
-                             .Masking = NoiseMasking{60, Expected::Transducer::Earphone, 0}});
+                             .Masking = NoiseMasking{60, Expected::Transducer::Earphone, Ear::Left}});
     session.Audiogram.Store(
-        {.Ear = 0, .Frequency = 1000, .Level = 15, .Responded = true, .Masking = std::nullopt});
+        {.Ear = Ear::Left, .Frequency = 1000, .Level = 15, .Responded = true, .Masking = std::nullopt});
     return session;
 }
 
 TEST_F(SessionTest, TheReviewDrawsTheMaskedStaircaseBesideTheAudiogram) {
     ReviewWindow* review = window.Sessions().Review(MaskedSession());
     review->resize(1100, 760);
-    review->SelectPlace({1, Conduction::Air, 1000});
+    review->SelectPlace({Ear::Right, Conduction::Air, 1000});
     ASSERT_TRUE(review->Plot().Shown().has_value());
     EXPECT_EQ(review->Plot().Shown()->Steps.size(), 12u);
     EXPECT_EQ(review->Plot().Shown()->Steps[2].MaskingLevel, 40);
@@ -259,7 +259,7 @@ TEST_F(SessionTest, TheReviewOpensOverTheConsoleFollowsItsStaircaseAndClosesWith
     EXPECT_TRUE(window.screen()->availableGeometry().contains(review->geometry().topLeft()));
     EXPECT_TRUE(review->frameGeometry().intersects(window.frameGeometry()));
 
-    review->SelectPlace({1, Conduction::Air, 1000});
+    review->SelectPlace({Ear::Right, Conduction::Air, 1000});
     EXPECT_EQ(review->Log().rowCount(), 12) << "the staircase's presentations";
     auto* whole = review->findChild<QAbstractButton*>("ReviewWholeLog");
     QTest::mouseClick(whole, Qt::LeftButton);

@@ -71,10 +71,10 @@ TEST(AudiogramCheck, ChecksThePatientsExpectedAudiogramByTheRuleBookAndCountsPer
               "correct. Graded against the ear's own threshold, 35 dB; in the model the left ear "
               "hears the unmasked tone");
 
-    EXPECT_EQ(result.Ears[Left],
+    EXPECT_EQ(result.Of(Left),
               (AudiogramCheck::EarSummary{
                   .Correct = 2, .Close = 1, .Wrong = 1, .MaskingNeeded = 0, .Missing = 10 - 3}));
-    EXPECT_EQ(result.Ears[Right],
+    EXPECT_EQ(result.Of(Right),
               (AudiogramCheck::EarSummary{
                   .Correct = 3, .Close = 0, .Wrong = 1, .MaskingNeeded = 0, .Missing = 10 - 4}));
     EXPECT_EQ(result.Missing.size(), 20u - 7u);

@@ -52,7 +52,7 @@ TEST(AudiogramRecorder, StoresChannelOnesEarTransducerFrequencyAndLevel) {
     console.form.optCh1TransducerClick(Insert);
     console.form.UpDown3Click(SpinDirection::Up);
     console.form.UpDown1Click(SpinDirection::Up);
-    EXPECT_EQ(console.Stored(), (AudiogramPoint{Right, Transducer::Insert, 2000, 35, true, {}}));
+    EXPECT_EQ(console.Stored(), (AudiogramPoint{Ear::Right, Transducer::Insert, 2000, 35, true, {}}));
     EXPECT_EQ(console.Stored(false).Responded, false);
 }
 
@@ -72,7 +72,7 @@ TEST(AudiogramRecorder, APointIsMaskedOnlyByNoiseOnTheOtherEarDuringTheLastSigna
              c.form.chkCh2ContinuousClick(true);
              c.PresentSignal();
          },
-         NoiseMasking{50, Transducer::Earphone, Right}},
+         NoiseMasking{50, Transducer::Earphone, Ear::Right}},
         {"continuous noise through an insert",
          [](WatchedConsole& c) {
              c.form.optCh2TransducerClick(Insert);
@@ -80,7 +80,7 @@ TEST(AudiogramRecorder, APointIsMaskedOnlyByNoiseOnTheOtherEarDuringTheLastSigna
              c.form.chkCh2ContinuousClick(true);
              c.PresentSignal();
          },
-         NoiseMasking{40, Transducer::Insert, Right}},
+         NoiseMasking{40, Transducer::Insert, Ear::Right}},
         // The signal press ends a held noise, so the patient hears the tone alone.
         {"noise held, then the signal pressed",
          [](WatchedConsole& c) {
@@ -117,14 +117,14 @@ TEST(AudiogramRecorder, APointIsMaskedOnlyByNoiseOnTheOtherEarDuringTheLastSigna
              c.PresentSignal();
              c.form.chkCh2ContinuousClick(false);
          },
-         NoiseMasking{0, Transducer::Earphone, Right}},
+         NoiseMasking{0, Transducer::Earphone, Ear::Right}},
         {"noise level raised after the signal: the level it sounded with counts",
          [](WatchedConsole& c) {
              c.form.chkCh2ContinuousClick(true);
              c.PresentSignal();
              c.MaskerLevel(2);
          },
-         NoiseMasking{0, Transducer::Earphone, Right}},
+         NoiseMasking{0, Transducer::Earphone, Ear::Right}},
         {"the dial moved on to another frequency",
          [](WatchedConsole& c) {
              c.form.chkCh2ContinuousClick(true);

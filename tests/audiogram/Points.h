@@ -5,16 +5,16 @@
 // Points for tests, named by what they are.
 namespace Points {
 
-constexpr std::int16_t Left = 0;
-constexpr std::int16_t Right = 1;
+constexpr Ear Left = Ear::Left;
+constexpr Ear Right = Ear::Right;
 using Expected::Transducer;
 
-inline AudiogramPoint Air(std::int16_t Ear, std::int16_t Frequency, std::int16_t Level,
+inline AudiogramPoint Air(::Ear Ear, std::int16_t Frequency, std::int16_t Level,
                           bool Responded = true) {
     return {Ear, Transducer::Earphone, Frequency, Level, Responded, std::nullopt};
 }
 
-inline AudiogramPoint Bone(std::int16_t Ear, std::int16_t Frequency, std::int16_t Level,
+inline AudiogramPoint Bone(::Ear Ear, std::int16_t Frequency, std::int16_t Level,
                            bool Responded = true) {
     return {Ear, Transducer::Bone, Frequency, Level, Responded, std::nullopt};
 }
@@ -22,7 +22,7 @@ inline AudiogramPoint Bone(std::int16_t Ear, std::int16_t Frequency, std::int16_
 // The point masked with earphone noise at NoiseLevel on the other ear.
 inline AudiogramPoint Masked(AudiogramPoint Point, std::int16_t NoiseLevel) {
     Point.Masking =
-        NoiseMasking{NoiseLevel, Transducer::Earphone, static_cast<std::int16_t>(1 - Point.Ear)};
+        NoiseMasking{NoiseLevel, Transducer::Earphone, OtherEar(Point.Ear)};
     return Point;
 }
 

@@ -25,11 +25,11 @@ Logbook& Logbook::Wait(std::int64_t Pause) {
     return *this;
 }
 
-Logbook& Logbook::Tone(std::int16_t Ear, std::int16_t Frequency, Transducer Kind) {
-    m_Console.Channel1.Ear = Ear;
+Logbook& Logbook::Tone(::Ear Ear, std::int16_t Frequency, Transducer Kind) {
+    m_Console.Channel1.Ear = Index(Ear);
     m_Console.Channel1.Transducer = static_cast<std::int16_t>(Kind);
     m_Console.ToneFrequency = m_Console.NoiseFrequency = Frequency;
-    m_Console.Channel2.Ear = static_cast<std::int16_t>(1 - Ear);
+    m_Console.Channel2.Ear = Index(OtherEar(Ear));
     return *this;
 }
 
@@ -76,7 +76,7 @@ Logbook& Logbook::Quiet() {
 
 Logbook& Logbook::Store(bool Responded) {
     const ChannelSettings& tone = m_Console.Channel1;
-    AudiogramPoint point{tone.Ear,
+    AudiogramPoint point{EarOf(tone.Ear),
                          static_cast<Transducer>(tone.Transducer),
                          m_Console.ToneFrequency,
                          tone.Level,
@@ -85,7 +85,7 @@ Logbook& Logbook::Store(bool Responded) {
     if (m_Console.Channel2.Sounding) {
         point.Masking = NoiseMasking{m_Console.Channel2.Level,
                                      static_cast<Transducer>(m_Console.Channel2.Transducer),
-                                     m_Console.Channel2.Ear};
+                                     EarOf(m_Console.Channel2.Ear)};
     }
     Audiogram.Store(point);
     Log.push_back({m_LastEnd + 200, AudiogramChange{AudiogramAction::Store, point}});

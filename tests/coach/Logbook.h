@@ -17,7 +17,7 @@ public:
     Logbook();
 
     // Channel 1 from here on.
-    Logbook& Tone(std::int16_t Ear, std::int16_t Frequency, Transducer Kind = Transducer::Earphone);
+    Logbook& Tone(::Ear Ear, std::int16_t Frequency, Transducer Kind = Transducer::Earphone);
     Logbook& Present(std::int16_t Level, bool Responded, std::int64_t Held = 1500);
     // A textbook search of an ear that answers from Threshold up: 10 dB above, down by 10 after
     // an answer and up by 5 after none, until two ascending answers at Threshold.

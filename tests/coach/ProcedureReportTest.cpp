@@ -19,7 +19,7 @@ const RuleTally& Tally(const ProcedureReport& Report, Rule Checked) {
 // counts.
 TEST(ProcedureReport, CountsEachRuleKeptAndBrokenWithTheEntries) {
     Logbook book;
-    book.Tone(0, 1000).Measure(15).Tone(1, 1000).Search(35).Present(35, true, 300).Store();
+    book.Tone(Ear::Left, 1000).Measure(15).Tone(Ear::Right, 1000).Search(35).Present(35, true, 300).Store();
     const ProcedureReport report = ProcedureReports::Make(book.Log, book.Audiogram, {}, {});
     ASSERT_EQ(report.Rules.size(), AllRules().size());
     const RuleTally& length = Tally(report, Rule::PresentationLength);

@@ -9,8 +9,8 @@
 namespace {
 
 using Transducer = Expected::Transducer;
-constexpr std::int16_t Left = 0;
-constexpr std::int16_t Right = 1;
+constexpr Ear Left = Ear::Left;
+constexpr Ear Right = Ear::Right;
 
 // A hand-made log, the rule it is about, and the findings it should give (none when the rule is
 // kept there).

@@ -4,14 +4,14 @@
 
 namespace {
 
-constexpr std::int16_t Left = 0;
-constexpr std::int16_t Right = 1;
+constexpr Ear Left = Ear::Left;
+constexpr Ear Right = Ear::Right;
 
 // Both ears at 1000 Hz, then the Stenger test the audiogram suggests.
 class StengerAtTheConsole : public ::testing::Test {
 protected:
     std::optional<StengerRecord> Run() {
-        for (const std::int16_t ear : {Left, Right}) {
+        for (const Ear ear : {Left, Right}) {
             trainee.Tone(ear, Expected::Transducer::Earphone, 1000);
             trainee.Search();
         }
@@ -65,9 +65,9 @@ TEST_F(StengerAtTheConsole, SetsTheConsoleUpAsTheTestNeedsIt) {
     EXPECT_TRUE(console.PresentLink);
     EXPECT_FALSE(console.LevelLink);
     EXPECT_EQ(console.Channel1,
-              (ChannelSettings{.Ear = Left, .Transducer = 1, .Source = 0, .Level = 50}));
+              (ChannelSettings{.Ear = Index(Left), .Transducer = 1, .Source = 0, .Level = 50}));
     EXPECT_EQ(console.Channel2,
-              (ChannelSettings{.Ear = Right, .Transducer = 1, .Source = 0, .Level = 30}));
+              (ChannelSettings{.Ear = Index(Right), .Transducer = 1, .Source = 0, .Level = 30}));
 }
 
 TEST(StengerSuggestion, NeedsTwentyDecibelsBetweenTheEars) {

@@ -117,23 +117,23 @@ TEST(RuleBook, CentralMaskingsStepBelongsToThePlateau) {
 
 // Octaves always; a half octave exactly where the octaves either side differ by 20 dB.
 TEST(RuleBook, HalfOctavesAreRequiredWhereTheirNeighboursDifferByTwentyDecibels) {
-    const auto sloping = [](std::int16_t Ear, std::int16_t Frequency) -> std::optional<std::int16_t> {
-        if (Ear == 0) {
+    const auto sloping = [](::Ear Ear, std::int16_t Frequency) -> std::optional<std::int16_t> {
+        if (Ear == Ear::Left) {
             return 20; // flat
         }
         return Frequency <= 2000 ? 20 : Frequency == 4000 ? 40 : 45; // a drop above 2000 Hz
     };
     const std::vector<RuleBook::Place> places = RuleBook::RequiredPlaces(sloping, Textbook);
-    const auto has = [&](std::int16_t Ear, bool Bone, std::int16_t Frequency) {
+    const auto has = [&](::Ear Ear, bool Bone, std::int16_t Frequency) {
         return std::find(places.begin(), places.end(), RuleBook::Place{Ear, Bone, Frequency}) !=
                places.end();
     };
     EXPECT_EQ(places.size(), 2u * (6 + 4) + 1u);
-    EXPECT_TRUE(has(1, false, 3000));
-    EXPECT_FALSE(has(1, false, 6000)) << "4000 and 8000 Hz differ by 5 dB";
-    EXPECT_FALSE(has(0, false, 3000));
-    EXPECT_TRUE(has(0, true, 500));
-    EXPECT_FALSE(has(0, true, 250));
+    EXPECT_TRUE(has(Ear::Right, false, 3000));
+    EXPECT_FALSE(has(Ear::Right, false, 6000)) << "4000 and 8000 Hz differ by 5 dB";
+    EXPECT_FALSE(has(Ear::Left, false, 3000));
+    EXPECT_TRUE(has(Ear::Left, true, 500));
+    EXPECT_FALSE(has(Ear::Left, true, 250));
 }
 
 struct GradeCase {

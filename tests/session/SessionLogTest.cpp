@@ -141,7 +141,7 @@ TEST_F(SessionLogTest, PatientChangesAndAudiogramActionsAreLoggedInOrder) {
     services.SetTime(T0 + 1.0);
     form.mnuEditPatientsClick();
     const AudiogramPoint point{
-        .Ear = 1, .Frequency = 2000, .Level = 35, .Responded = true, .Masking = std::nullopt};
+        .Ear = Ear::Right, .Frequency = 2000, .Level = 35, .Responded = true, .Masking = std::nullopt};
     log.RecordAudiogram(T0 + 2.0, {AudiogramAction::Store, point});
     log.RecordAudiogram(T0 + 3.0, {AudiogramAction::Undo, std::nullopt});
 

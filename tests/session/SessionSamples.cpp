@@ -40,12 +40,12 @@ SessionRecord Session(std::size_t Presentations) {
         time += 2300;
     }
     session.Log.push_back({time, PresentLink{true}});
-    const AudiogramPoint point{.Ear = 1,
+    const AudiogramPoint point{.Ear = Ear::Right,
                                .Transducer = Expected::Transducer::Insert,
                                .Frequency = 1000,
                                .Level = 40,
                                .Responded = true,
-                               .Masking = NoiseMasking{50, Expected::Transducer::Insert, 0}};
+                               .Masking = NoiseMasking{50, Expected::Transducer::Insert, Ear::Left}};
     session.Log.push_back({time + 10, AudiogramChange{AudiogramAction::Store, point}});
     session.Log.push_back({time + 20, AudiogramChange{AudiogramAction::Undo, std::nullopt}});
     session.Log.push_back({time + 30, AudiogramChange{AudiogramAction::Redo, std::nullopt}});
@@ -53,7 +53,7 @@ SessionRecord Session(std::size_t Presentations) {
     session.Log.push_back({time + 40, Presented{2, console, true, {}, std::nullopt}});
     session.Audiogram.Store(point);
     session.Audiogram.Store(
-        {.Ear = 0, .Frequency = 500, .Level = 110, .Responded = false, .Masking = std::nullopt});
+        {.Ear = Ear::Left, .Frequency = 500, .Level = 110, .Responded = false, .Masking = std::nullopt});
     return session;
 }
 

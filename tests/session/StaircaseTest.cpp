@@ -35,7 +35,7 @@ TEST(Staircase, OnePerEarTransducerAndFrequencyWithMaskingAndTheStoredPoint) {
         Presentation1(35, true, 1000, 45), Presentation1(35, false, 1000, 60, Transducer::Insert),
     };
     const AudiogramPoint stored{
-        .Ear = 1, .Frequency = 1000, .Level = 35, .Responded = true, .Masking = std::nullopt};
+        .Ear = Ear::Right, .Frequency = 1000, .Level = 35, .Responded = true, .Masking = std::nullopt};
     const std::vector<Staircase> staircases = Staircases::FromLog(log, TraineeAudiogram({stored}));
     ASSERT_EQ(staircases.size(), 3u);
 
@@ -51,11 +51,11 @@ TEST(Staircase, OnePerEarTransducerAndFrequencyWithMaskingAndTheStoredPoint) {
     EXPECT_EQ(staircases[2].Transducer, Transducer::Insert);
     EXPECT_EQ(staircases[2].Stored, std::nullopt) << "the point was found with the earphone";
 
-    const auto picked = Staircases::ForPlace(staircases, {1, Conduction::Air, 1000});
+    const auto picked = Staircases::ForPlace(staircases, {Ear::Right, Conduction::Air, 1000});
     ASSERT_TRUE(picked);
     EXPECT_EQ(picked->Transducer, Transducer::Earphone);
-    EXPECT_FALSE(Staircases::ForPlace(staircases, {0, Conduction::Air, 1000}));
-    EXPECT_EQ(Staircases::ForPlace(staircases, {1, Conduction::Air, 2000})->Frequency, 2000);
+    EXPECT_FALSE(Staircases::ForPlace(staircases, {Ear::Left, Conduction::Air, 1000}));
+    EXPECT_EQ(Staircases::ForPlace(staircases, {Ear::Right, Conduction::Air, 2000})->Frequency, 2000);
 }
 
 TEST(Staircase, NoiseOnTheSameEarAndChannel2PresentationsAreNotPartOfIt) {

@@ -8,7 +8,8 @@ namespace {
 SessionRecord WithStengerTests() {
     SessionRecord session;
     session.PatientName = "Stenger";
-    session.StengerTests = {{1000, 1, 15, 75, true, 45}, {2000, 0, 20, 45, false, std::nullopt}};
+    session.StengerTests = {{1000, Ear::Right, 15, 75, true, 45},
+                            {2000, Ear::Left, 20, 45, false, std::nullopt}};
     return session;
 }
 

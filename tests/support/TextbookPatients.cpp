@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::int16_t Left = 0;
+constexpr Ear Left = Ear::Left; // the better ear of every patient
 
 // A patient with Shape applied at every grid frequency, given by its index, over ears whose
 // cochleas hear from 5 dB.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/Vocabulary.h"
 #include "patient/Patient.h"
 
 #include <cstdint>
@@ -9,7 +10,7 @@
 // The patients a textbook test is tried on, each with what its case history tells the tester.
 struct TextbookPatient {
     const char* Name;
-    std::int16_t BetterEar;   // 0 left, 1 right
+    Ear BetterEar;
     bool NonOrganic = false;  // a Stenger test is due and comes out positive
     Patient Tested;
 };

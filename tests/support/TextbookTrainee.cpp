@@ -27,10 +27,6 @@ void Spin(AudiometerMainForm& Form, void (AudiometerMainForm::*Click)(SpinDirect
     }
 }
 
-std::int16_t OtherEar(std::int16_t Ear) {
-    return static_cast<std::int16_t>(1 - Ear);
-}
-
 } // namespace
 
 TextbookTrainee::TextbookTrainee(const Patient& Tested, Slip Slipped) : m_Slip(Slipped) {
@@ -49,9 +45,9 @@ bool TextbookTrainee::Slipping(Slip Occasion) {
     return true;
 }
 
-void TextbookTrainee::Tone(std::int16_t Ear, Transducer Kind, std::int16_t Frequency) {
+void TextbookTrainee::Tone(::Ear Ear, Transducer Kind, std::int16_t Frequency) {
     form.optCh1TransducerClick(static_cast<std::int16_t>(Kind));
-    form.optCh1EarClick(Ear);
+    form.optCh1EarClick(Index(Ear));
     // 750 and 1500 Hz lie off the dial's grid: the advanced layout's coarse steps reach them.
     const bool onGrid = FrequencyDial::SnapToGrid(Frequency) == Frequency;
     const std::int16_t mode = onGrid ? FrequencyDial::Standard : FrequencyDial::Coarse;
@@ -89,7 +85,7 @@ bool TextbookTrainee::Present() {
     if (!shown.Decision.Responded && !shown.MaskedOtherEar() &&
         !ProcedureLog::IsStenger(shown.Console)) {
         const ChannelSettings& channel = shown.Console.Channel1;
-        m_Unanswered.push_back({channel.Ear, static_cast<Transducer>(channel.Transducer),
+        m_Unanswered.push_back({EarOf(channel.Ear), static_cast<Transducer>(channel.Transducer),
                                 shown.Console.ToneFrequency, channel.Level});
     }
     return shown.Decision.Responded;
@@ -147,7 +143,7 @@ std::optional<std::int16_t> TextbookTrainee::Search() {
 
 void TextbookTrainee::MaskedSearch(Transducer Masker, std::int16_t Noise) {
     const ConsoleSnapshot start = form.Snapshot();
-    const std::int16_t ear = start.Channel1.Ear;
+    const Ear ear = EarOf(start.Channel1.Ear);
     const auto kind = static_cast<Transducer>(start.Channel1.Transducer);
     const std::int16_t highest = Expected::MaximumLevel(kind);
     const bool shortPlateau = Slipping(Slip::ShortPlateau);
@@ -155,7 +151,7 @@ void TextbookTrainee::MaskedSearch(Transducer Masker, std::int16_t Noise) {
     const bool overMask = kind == Transducer::Bone && Slipping(Slip::OverMask);
     form.optCh2SourceClick(NoiseSource);
     form.optCh2TransducerClick(static_cast<std::int16_t>(Masker));
-    form.optCh2EarClick(OtherEar(ear));
+    form.optCh2EarClick(Index(OtherEar(ear)));
     std::int16_t noise = Noise;
     NoiseLevel(noise);
     form.chkCh2ContinuousClick(true);
@@ -211,17 +207,17 @@ void TextbookTrainee::RunStenger(StengerTest& Test) {
     }
 }
 
-std::optional<std::int16_t> TextbookTrainee::Threshold(std::int16_t Ear, Conduction Kind,
+std::optional<std::int16_t> TextbookTrainee::Threshold(::Ear Ear, Conduction Kind,
                                                        std::int16_t Frequency) const {
     return ProcedureLog::Threshold(audiogram, Ear, Kind, Frequency);
 }
 
-std::optional<std::int16_t> TextbookTrainee::Written(std::int16_t Ear, Conduction Kind,
+std::optional<std::int16_t> TextbookTrainee::Written(::Ear Ear, Conduction Kind,
                                                      std::int16_t Frequency) const {
     return ProcedureLog::Written(audiogram, Ear, Kind, Frequency);
 }
 
-void TextbookTrainee::MeasureAir(std::int16_t Ear, std::int16_t Frequency) {
+void TextbookTrainee::MeasureAir(::Ear Ear, std::int16_t Frequency) {
     Tone(Ear, Transducer::Earphone, Frequency);
     Search();
     // The half octaves whose neighbours are both known now.
@@ -239,7 +235,7 @@ void TextbookTrainee::MeasureAir(std::int16_t Ear, std::int16_t Frequency) {
     }
 }
 
-void TextbookTrainee::AirConduction(std::int16_t Ear, bool FirstEar) {
+void TextbookTrainee::AirConduction(::Ear Ear, bool FirstEar) {
     const std::int16_t retest = settings.DownwardOrder.front();
     std::vector<std::int16_t> up;
     std::vector<std::int16_t> down;
@@ -265,19 +261,19 @@ void TextbookTrainee::AirConduction(std::int16_t Ear, bool FirstEar) {
     }
 }
 
-void TextbookTrainee::BoneConduction(std::int16_t Ear) {
+void TextbookTrainee::BoneConduction(::Ear Ear) {
     for (const std::int16_t frequency : settings.BoneOctaves) {
         Tone(Ear, Transducer::Bone, frequency);
         Search();
     }
 }
 
-void TextbookTrainee::MaskAir(std::int16_t Ear, std::int16_t Frequency) {
+void TextbookTrainee::MaskAir(::Ear Ear, std::int16_t Frequency) {
     const AudiogramPoint* point = audiogram.Find({Ear, Conduction::Air, Frequency});
     if (point == nullptr || !point->Responded || point->Masking) {
         return;
     }
-    const std::int16_t other = OtherEar(Ear);
+    const ::Ear other = OtherEar(Ear);
     const auto otherBone = Written(other, Conduction::Bone, Frequency);
     const auto otherAir = Written(other, Conduction::Air, Frequency);
     if (!RuleBook::AirNeedsMasking(point->Level, otherBone, otherAir, point->Transducer,
@@ -323,7 +319,7 @@ void TextbookTrainee::MaskAir(std::int16_t Ear, std::int16_t Frequency) {
                                                  (Slipping(Slip::NoiseTooHigh) ? 20 : 0)));
 }
 
-void TextbookTrainee::MaskBone(std::int16_t Ear, std::int16_t Frequency) {
+void TextbookTrainee::MaskBone(::Ear Ear, std::int16_t Frequency) {
     const AudiogramPoint* point = audiogram.Find({Ear, Conduction::Bone, Frequency});
     if (point == nullptr || !point->Responded || point->Masking) {
         return;
@@ -363,7 +359,7 @@ void TextbookTrainee::MaskBone(std::int16_t Ear, std::int16_t Frequency) {
     MaskedSearch(masker, noise);
 }
 
-std::vector<std::int16_t> TextbookTrainee::Frequencies(std::int16_t Ear, Conduction Kind) const {
+std::vector<std::int16_t> TextbookTrainee::Frequencies(::Ear Ear, Conduction Kind) const {
     std::vector<std::int16_t> frequencies;
     for (const AudiogramPoint& point : audiogram.Points()) {
         if (point.Ear == Ear && ConductionOf(point.Transducer) == Kind) {
@@ -375,7 +371,7 @@ std::vector<std::int16_t> TextbookTrainee::Frequencies(std::int16_t Ear, Conduct
 
 bool TextbookTrainee::SignOfNonOrganicLoss() const {
     for (const Unanswered& tone : m_Unanswered) {
-        const std::int16_t other = OtherEar(tone.Ear);
+        const ::Ear other = OtherEar(tone.Ear);
         auto heard = Threshold(other, Conduction::Bone, tone.Frequency);
         if (!heard) {
             heard = Threshold(other, Conduction::Air, tone.Frequency);
@@ -388,22 +384,22 @@ bool TextbookTrainee::SignOfNonOrganicLoss() const {
            RuleBook::RetestDisagrees(*m_FirstAt1000, *m_RetestAt1000, settings);
 }
 
-void TextbookTrainee::TestAudiogram(std::int16_t BetterEar) {
-    std::array<std::int16_t, 2> ears{BetterEar, OtherEar(BetterEar)};
+void TextbookTrainee::TestAudiogram(::Ear BetterEar) {
+    std::array<::Ear, 2> ears{BetterEar, OtherEar(BetterEar)};
     if (Slipping(Slip::PoorerEarFirst)) {
         std::swap(ears[0], ears[1]);
     }
     AirConduction(ears[0], true);
     AirConduction(ears[1], false);
-    for (const std::int16_t ear : ears) {
+    for (const ::Ear ear : ears) {
         BoneConduction(ear);
     }
-    for (const std::int16_t ear : ears) {
+    for (const ::Ear ear : ears) {
         for (const std::int16_t frequency : Frequencies(ear, Conduction::Air)) {
             MaskAir(ear, frequency);
         }
     }
-    for (const std::int16_t ear : ears) {
+    for (const ::Ear ear : ears) {
         for (const std::int16_t frequency : Frequencies(ear, Conduction::Bone)) {
             MaskBone(ear, frequency);
         }

@@ -53,10 +53,10 @@ public:
 
     // The whole audiogram and the Stenger test where it is due; the case history names the
     // better ear.
-    void TestAudiogram(std::int16_t BetterEar);
+    void TestAudiogram(::Ear BetterEar);
 
     // Single steps at the console.
-    void Tone(std::int16_t Ear, Transducer Kind, std::int16_t Frequency);
+    void Tone(::Ear Ear, Transducer Kind, std::int16_t Frequency);
     void Level(std::int16_t Level);
     bool Present();
     void Store(bool Responded = true);
@@ -89,7 +89,7 @@ private:
     };
     // An unmasked presentation left unanswered, for the shadow curve.
     struct Unanswered {
-        std::int16_t Ear;
+        ::Ear Ear;
         Transducer Kind;
         std::int16_t Frequency;
         std::int16_t Level;
@@ -98,17 +98,17 @@ private:
     // The first occasion of the slip: true once, then never again.
     bool Slipping(Slip Occasion);
     void NoiseLevel(std::int16_t Level);
-    std::optional<std::int16_t> Threshold(std::int16_t Ear, Conduction Kind,
+    std::optional<std::int16_t> Threshold(::Ear Ear, Conduction Kind,
                                           std::int16_t Frequency) const;
-    std::optional<std::int16_t> Written(std::int16_t Ear, Conduction Kind,
+    std::optional<std::int16_t> Written(::Ear Ear, Conduction Kind,
                                         std::int16_t Frequency) const;
     // The frequencies of the ear's points of one conduction, low to high.
-    std::vector<std::int16_t> Frequencies(std::int16_t Ear, Conduction Kind) const;
-    void AirConduction(std::int16_t Ear, bool FirstEar);
-    void MeasureAir(std::int16_t Ear, std::int16_t Frequency);
-    void BoneConduction(std::int16_t Ear);
-    void MaskAir(std::int16_t Ear, std::int16_t Frequency);
-    void MaskBone(std::int16_t Ear, std::int16_t Frequency);
+    std::vector<std::int16_t> Frequencies(::Ear Ear, Conduction Kind) const;
+    void AirConduction(::Ear Ear, bool FirstEar);
+    void MeasureAir(::Ear Ear, std::int16_t Frequency);
+    void BoneConduction(::Ear Ear);
+    void MaskAir(::Ear Ear, std::int16_t Frequency);
+    void MaskBone(::Ear Ear, std::int16_t Frequency);
     bool SignOfNonOrganicLoss() const;
 
     Slip m_Slip;
