@@ -6,6 +6,7 @@
 #include "app/MaskingTable.h"
 #include "app/ProcedureReportPage.h"
 #include "app/TraineeMarks.h"
+#include "app/ViewText.h"
 #include "audiogram/AudiogramCsv.h"
 #include "audiogram/AudiogramNames.h"
 
@@ -32,24 +33,20 @@ constexpr int PdfTextPoints = 9;
 // leaves, with room for the table under it.
 constexpr double PdfChartAspect = 1.0;
 
-QString Word(std::string_view Text) {
-    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
-}
-
 // The captions of the table of points; the check's column only after a check.
 constexpr std::array<const char*, 9> Captions{"Ear",         "Transducer",  "Hz",
                                               "dB HL",       "Response",    "Masking dB HL",
                                               "Masking via", "Masking ear", "Check"};
 
 QStringList Cells(const AudiogramPoint& Point, const AudiogramCheck::PointMark* Mark) {
-    QStringList cells{Word(EarName(Point.Ear)),
-                      Word(AudiogramNames::Transducer(Point.Transducer)),
+    QStringList cells{ViewText(EarName(Point.Ear)),
+                      ViewText(AudiogramNames::Transducer(Point.Transducer)),
                       QString::number(Point.Frequency), QString::number(Point.Level),
                       Point.Responded ? "yes" : "no"};
     if (Point.Masking) {
         cells << QString::number(Point.Masking->Level)
-              << Word(AudiogramNames::Transducer(Point.Masking->Transducer))
-              << Word(EarName(Point.Masking->Ear));
+              << ViewText(AudiogramNames::Transducer(Point.Masking->Transducer))
+              << ViewText(EarName(Point.Masking->Ear));
     } else {
         cells << ""
               << ""

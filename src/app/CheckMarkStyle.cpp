@@ -1,5 +1,6 @@
 #include "app/CheckMarkStyle.h"
 
+#include "app/ViewText.h"
 #include "audiogram/CheckWords.h"
 
 #include <QPainter>
@@ -38,8 +39,7 @@ QString Symbol(Mark Grade) {
 }
 
 QString Name(Mark Grade) {
-    const std::string_view name = CheckWords::GradeName(Grade);
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    return ViewText(CheckWords::GradeName(Grade));
 }
 
 QColor Colour(Mark Grade) {

@@ -1,5 +1,6 @@
 #include "app/CoachPanel.h"
 
+#include "app/ViewText.h"
 #include "coach/ProcedureCoach.h"
 #include "coach/ProcedureReport.h"
 
@@ -51,7 +52,7 @@ void CoachPanel::ShowFindings(const std::vector<Judgement>& Findings,
     }
     for (const FindingGroup& group : ProcedureReports::Grouped(Notes)) {
         auto* item = new QListWidgetItem(
-            QString::fromUtf8(RuleName(group.Checked).data()) + " (note): " +
+            ViewText(RuleName(group.Checked)) + " (note): " +
                 QString::fromStdString(group.Advice) +
                 (group.Count > 1 ? QString(" (%1 times)").arg(group.Count) : QString()),
             m_List);

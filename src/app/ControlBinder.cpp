@@ -3,6 +3,7 @@
 #include "app/TextContrast.h"
 #include "app/TextLineCursor.h"
 #include "app/UpDownSpinner.h"
+#include "app/ViewText.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -18,10 +19,6 @@
 #include <QStyle>
 
 namespace {
-
-QString ToQString(std::string_view Text) {
-    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
-}
 
 // A light or bar shows its colour as its background, its text in black or white, whichever
 // reads better on it. Without a colour it shows the window background.
@@ -70,7 +67,7 @@ void ApplyToComboBox(QComboBox& Box, const ControlState& State) {
     if (Box.currentIndex() != State.SelectedEntry) {
         Box.setCurrentIndex(State.SelectedEntry);
     }
-    const QString caption = ToQString(State.Caption);
+    const QString caption = ViewText(State.Caption);
     if (line->text() != caption) {
         line->setText(caption);
     }
@@ -93,13 +90,13 @@ void ApplyToListWidget(QListWidget& List, const ControlState& State) {
 }
 
 void ApplyToWidget(QWidget& Widget, const ControlState& State) {
-    Widget.setToolTip(ToQString(State.ToolTip));
+    Widget.setToolTip(ViewText(State.ToolTip));
     Widget.setEnabled(State.Enabled);
     // Showing a widget that is not hidden is not free: it polishes the widget at once.
     if (!Widget.isWindow() && Widget.isHidden() == State.Visible) {
         Widget.setVisible(State.Visible);
     }
-    const QString caption = ToQString(State.Caption);
+    const QString caption = ViewText(State.Caption);
     if (Widget.isWindow()) {
         Widget.setWindowTitle(caption);
     } else if (auto* button = qobject_cast<QAbstractButton*>(&Widget)) {
@@ -134,8 +131,8 @@ void ApplyToWidget(QWidget& Widget, const ControlState& State) {
 // What assistive technology calls a widget: a button's or frame's caption; otherwise its tooltip,
 // followed by the text a label shows.
 QString AccessibleNameOf(const QWidget& Widget, const ControlState& State) {
-    const QString caption = ToQString(State.Caption).remove('&');
-    const QString toolTip = ToQString(State.ToolTip);
+    const QString caption = ViewText(State.Caption).remove('&');
+    const QString toolTip = ViewText(State.ToolTip);
     const bool namedByCaption =
         qobject_cast<const QAbstractButton*>(&Widget) || qobject_cast<const QGroupBox*>(&Widget);
     if (toolTip.isEmpty() || (namedByCaption && !caption.isEmpty())) {
@@ -148,7 +145,7 @@ QString AccessibleNameOf(const QWidget& Widget, const ControlState& State) {
 }
 
 void ApplyToAction(QAction& Action, const ControlState& State) {
-    Action.setText(ToQString(State.Caption));
+    Action.setText(ViewText(State.Caption));
     Action.setEnabled(State.Enabled);
     Action.setVisible(State.Visible);
     if (Action.isCheckable()) {
@@ -157,8 +154,8 @@ void ApplyToAction(QAction& Action, const ControlState& State) {
 }
 
 void ApplyToMenu(QMenu& Menu, const ControlState& State) {
-    Menu.setTitle(ToQString(State.Caption));
-    Menu.setAccessibleName(ToQString(State.Caption).remove('&'));
+    Menu.setTitle(ViewText(State.Caption));
+    Menu.setAccessibleName(ViewText(State.Caption).remove('&'));
     Menu.menuAction()->setEnabled(State.Enabled);
     Menu.menuAction()->setVisible(State.Visible);
 }
@@ -167,7 +164,7 @@ void ApplyToMenu(QMenu& Menu, const ControlState& State) {
 
 QString ArrayElementName(std::string_view ArrayName, int Index) {
     // Joined rather than formatted: the binder names an element for every box after every event.
-    return ToQString(ArrayName) + u'_' + QString::number(Index);
+    return ViewText(ArrayName) + u'_' + QString::number(Index);
 }
 
 ControlBinder::ControlBinder(QObject& Root) {
@@ -188,7 +185,7 @@ void ControlBinder::Add(QObject& Branch) {
 }
 
 QObject* ControlBinder::Find(std::string_view Name, std::int16_t Index) const {
-    const QString key = Index == NoIndex ? ToQString(Name) : ArrayElementName(Name, Index);
+    const QString key = Index == NoIndex ? ViewText(Name) : ArrayElementName(Name, Index);
     return m_Objects.value(key, nullptr);
 }
 

@@ -1,5 +1,6 @@
 #include "app/ProcedureReportPage.h"
 
+#include "app/ViewText.h"
 #include "coach/StengerTest.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -13,10 +14,6 @@ namespace {
 
 QString Escaped(const std::string& Text) {
     return QString::fromStdString(Text).toHtmlEscaped();
-}
-
-QString Text(std::string_view Words) {
-    return QString::fromUtf8(Words.data(), static_cast<qsizetype>(Words.size()));
 }
 
 QString Mark(const std::optional<int>& Percent, const char* Without) {
@@ -54,18 +51,18 @@ QString Html(const ProcedureReport& Report, const std::vector<LogEntry>& Log,
         const bool applied = tally.Applied();
         html += QString("<tr><td>%1<br><span style='color:#555'>%5</span></td>"
                         "<td align='right'>%2</td><td align='right'%3>%4</td></tr>")
-                    .arg(Text(RuleName(tally.Checked)),
+                    .arg(ViewText(RuleName(tally.Checked)),
                          applied ? QString::number(tally.Kept) : QString("-"),
                          tally.Broken > 0 ? QString(" style='color:#b00020'") : QString(),
                          applied ? QString::number(tally.Broken) : QString("-"),
-                         Text(RuleSource(tally.Checked)).toHtmlEscaped());
+                         ViewText(RuleSource(tally.Checked)).toHtmlEscaped());
     }
     html += "</table>";
     QString findings;
     for (const RuleTally& tally : Report.Rules) {
         if (!tally.Findings.empty()) {
             findings += QString("<p style='margin-bottom:0'><b>%1</b></p>")
-                            .arg(Text(RuleName(tally.Checked))) +
+                            .arg(ViewText(RuleName(tally.Checked))) +
                         FindingsHtml(tally, Log);
         }
     }
@@ -75,7 +72,7 @@ QString Html(const ProcedureReport& Report, const std::vector<LogEntry>& Log,
                 "the trainee's.</p><ul style='margin-top:0'>";
         for (const FindingGroup& group : ProcedureReports::Grouped(Report.Notes)) {
             html += QString("<li><b>%1:</b> %2 <span style='color:#555'>(%3)</span></li>")
-                        .arg(Text(RuleName(group.Checked)).toHtmlEscaped(), Escaped(group.Advice),
+                        .arg(ViewText(RuleName(group.Checked)).toHtmlEscaped(), Escaped(group.Advice),
                              Escaped(ProcedureReports::Places(group, Log)));
         }
         html += "</ul>";
