@@ -46,7 +46,7 @@ AudiogramDock::AudiogramDock(QMainWindow& Window, const ConsoleView& View,
     setWidget(m_Panel);
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     Window.addDockWidget(Qt::RightDockWidgetArea, this);
-    Console.SetObserver(m_Panel);
+    Console.AddObserver(*m_Panel); // the console goes before the dock: it needs no removal
 
     QAction* shown = toggleViewAction();
     shown->setObjectName("mnuViewAudiogram");

@@ -76,9 +76,7 @@ SessionController::SessionController(QMainWindow& Window, const ConsoleView& Vie
           return m_LogTable;
       })) {
     NewLog();
-    m_Observers.Add(m_Panel);
-    m_Observers.Add(*this);
-    m_Console.SetObserver(&m_Observers);
+    m_Watching = m_Console.AddObserver(*this);
     connect(&m_Panel, &AudiogramPanel::audiogramChanged, this,
             [this](const LogEntries::AudiogramChange& Change) {
                 m_Log->RecordAudiogram(m_Services.Now(), Change);
@@ -118,7 +116,7 @@ SessionController::SessionController(QMainWindow& Window, const ConsoleView& Vie
 
 SessionController::~SessionController() {
     m_Exam.reset();
-    m_Console.SetObserver(&m_Panel);
+    m_Console.RemoveObserver(m_Watching);
 }
 
 QAction* SessionController::AddFileCommand(const char* Name, const QString& Caption,

@@ -2,7 +2,6 @@
 
 #include "console/ConsoleObserver.h"
 #include "session/ExamRun.h"
-#include "session/ObserverFanOut.h"
 #include "session/SessionLog.h"
 #include "session/SessionRecord.h"
 #include "session/SessionRecovery.h"
@@ -29,8 +28,7 @@ struct ConsoleView;
 // opening session files, the "Log" dock, the tutor's review, and exams from their start to the
 // hand-in. Work that is not saved is never given up without a question, and is kept in a
 // recovery file meanwhile, offered back at the next start if the program ends without asking. It
-// watches the console beside the audiogram panel, which already holds the console's one observer
-// slot, through a fan-out that tells the panel first.
+// watches the console after the audiogram panel, which the console tells first.
 class SessionController final : public QObject, public ConsoleObserver {
     Q_OBJECT
 public:
@@ -103,7 +101,7 @@ private:
     AudiometerMainForm& m_Console;
     QtConsoleServices& m_Services;
     AudiogramPanel& m_Panel;
-    ObserverFanOut m_Observers;
+    ObserverHandle m_Watching;
     std::unique_ptr<SessionLog> m_Log;
     std::vector<StengerRecord> m_StengerTests;
     std::unique_ptr<ExamRun> m_Exam;

@@ -27,7 +27,7 @@ AudiometerMainForm::AudiometerMainForm(ConsoleServices& Services) : m_Services(S
 }
 
 void AudiometerMainForm::Handle(const std::function<void()>& Operation) {
-    if (m_Observer == nullptr) {
+    if (m_Observers.empty()) {
         RunThroughBoundary(Operation);
     } else {
         RunObserved(Operation);

@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The console's own variables (Booleans as bool).
@@ -76,9 +77,11 @@ public:
 
     // Both channels as the console shows them now.
     ConsoleSnapshot Snapshot() const;
-    // The one observer told what each event did from now on (nullptr: none). It must outlive
-    // the console or be replaced before it goes.
-    void SetObserver(ConsoleObserver* Observer) { m_Observer = Observer; }
+    // Observers are told what each event did, in the order they were added. An observer must
+    // outlive the console or be removed before it goes; one may remove itself or another while
+    // it is told, and one removed is told nothing more.
+    ObserverHandle AddObserver(ConsoleObserver& Observer);
+    void RemoveObserver(ObserverHandle Handle);
 
     // An exam: the console presents to a copy of Examinee that draws from Random, with the
     // status line hidden, the patient editor and the database's New, Open and Save As closed and
@@ -188,6 +191,7 @@ private:
 
     ConsoleServices& m_Services;
     State m_State;
-    ConsoleObserver* m_Observer = nullptr;
+    std::vector<std::pair<ObserverHandle, ConsoleObserver*>> m_Observers;
+    std::uint32_t m_LastObserverId = 0;
     Observation* m_Observation = nullptr; // of the event running now, while observed
 };

@@ -1,7 +1,9 @@
-// The console as plain values, and what each event tells its observer.
+// The console as plain values, and what each event tells its observers.
 #include "console/AudiometerMainForm.h"
+
 #include "base/NumberText.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -93,10 +95,28 @@ void AudiometerMainForm::RunObserved(const std::function<void()>& Operation) {
     std::move(observation.Happenings.begin(), observation.Happenings.end(),
               std::back_inserter(happenings));
     for (ConsoleHappening& what : happenings) {
-        if (m_Observer != nullptr) { // an observer may take itself away
-            m_Observer->Observe(ConsoleEvent{observation.Time, after, std::move(what)});
+        const ConsoleEvent event{observation.Time, after, std::move(what)};
+        // A copy: an observer may remove itself or another while it is told.
+        const auto observers = m_Observers;
+        for (const auto& [handle, observer] : observers) {
+            const bool stillThere =
+                std::any_of(m_Observers.begin(), m_Observers.end(),
+                            [&](const auto& Entry) { return Entry.first == handle; });
+            if (stillThere) {
+                observer->Observe(event);
+            }
         }
     }
+}
+
+ObserverHandle AudiometerMainForm::AddObserver(ConsoleObserver& Observer) {
+    const ObserverHandle handle{++m_LastObserverId};
+    m_Observers.emplace_back(handle, &Observer);
+    return handle;
+}
+
+void AudiometerMainForm::RemoveObserver(ObserverHandle Handle) {
+    std::erase_if(m_Observers, [&](const auto& Entry) { return Entry.first == Handle; });
 }
 
 void AudiometerMainForm::Tell(ConsoleHappening What) {

@@ -73,3 +73,10 @@ public:
     virtual ~ConsoleObserver() = default;
     virtual void Observe(const ConsoleEvent& Event) = 0;
 };
+
+// An observer's place among the console's observers, by which it is removed.
+struct ObserverHandle {
+    std::uint32_t Id = 0;
+
+    bool operator==(const ObserverHandle&) const = default;
+};

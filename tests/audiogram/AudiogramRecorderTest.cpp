@@ -23,7 +23,7 @@ public:
 struct WatchedConsole {
     WatchedConsole() {
         form.CurrentPatient().UseRandomSource(noJitter);
-        form.SetObserver(&recorder);
+        form.AddObserver(recorder);
     }
     void PresentSignal() {
         form.cmdSignalPresentMouseDown();

@@ -29,7 +29,7 @@ public:
 
 class ObserverTest : public ConsoleTest {
 protected:
-    ObserverTest() { form.SetObserver(&observer); }
+    ObserverTest() { form.AddObserver(observer); }
     RecordingObserver observer;
 };
 
@@ -211,7 +211,7 @@ TEST(ObserverSequenceTest, WatchingTheConsoleChangesNoDecisionAndNoDraw) {
     watched.CurrentPatient().UseRandomSource(watchedRandom);
     plain.CurrentPatient().UseRandomSource(plainRandom);
     RecordingObserver observer;
-    watched.SetObserver(&observer);
+    watched.AddObserver(observer);
 
     const ConsoleScript script = {
         [](AudiometerMainForm& f) { f.chkCh2ContinuousClick(true); },

@@ -36,7 +36,7 @@ struct ProgramRun {
 
     ProgramRun() {
         form.CurrentPatient().UseRandomSource(programRandom);
-        form.SetObserver(&log);
+        form.AddObserver(log);
     }
 
     // From 30 dB to 15 dB, just above the default thresholds of 10 dB.

@@ -1,7 +1,6 @@
 #include "session/SessionLog.h"
 #include "console/ConsoleTest.h"
 #include "console/ConsoleWorkout.h"
-#include "session/ObserverFanOut.h"
 
 #include <cmath>
 #include <functional>
@@ -20,7 +19,7 @@ protected:
 
     SessionLogTest() {
         services.SetTime(T0);
-        form.SetObserver(&log);
+        form.AddObserver(log);
     }
     template <typename Kind> std::vector<Kind> Of() const {
         std::vector<Kind> found;
@@ -167,20 +166,36 @@ public:
     int Told = 0;
 };
 
-TEST_F(SessionLogTest, AFanOutTellsEveryObserverUntilItIsRemoved) {
-    ObserverFanOut fanOut;
+// The log and another observer watch one console; the other's handle takes it away, and one
+// taken away while an event is told hears nothing more of it.
+TEST_F(SessionLogTest, EveryObserverIsToldUntilItsHandleRemovesIt) {
     Counting counting;
-    fanOut.Add(log);
-    fanOut.Add(counting);
-    form.SetObserver(&fanOut);
+    const ObserverHandle handle = form.AddObserver(counting);
     PressSignal();
     form.cmdSignalPresentMouseUp();
     EXPECT_EQ(counting.Told, 2);
     EXPECT_EQ(log.Entries().size(), 1u);
-    fanOut.Remove(counting);
+    form.RemoveObserver(handle);
     PressSignal();
     EXPECT_EQ(counting.Told, 2);
     EXPECT_EQ(log.Entries().size(), 2u);
+
+    class Remover final : public ConsoleObserver {
+    public:
+        Remover(AudiometerMainForm& Console, ObserverHandle& Victim)
+            : m_Console(Console), m_Victim(Victim) {}
+        void Observe(const ConsoleEvent&) override { m_Console.RemoveObserver(m_Victim); }
+
+    private:
+        AudiometerMainForm& m_Console;
+        ObserverHandle& m_Victim;
+    };
+    ObserverHandle later;
+    Remover remover(form, later);
+    form.AddObserver(remover);
+    later = form.AddObserver(counting);
+    form.cmdSignalPresentMouseUp();
+    EXPECT_EQ(counting.Told, 2) << "removed before its turn";
 }
 
 // A default run, logged and not: both consoles draw from the program's fixed seed and go through
@@ -194,7 +209,7 @@ TEST(SessionLogSequence, LoggingChangesNoDecisionOfADefaultRun) {
     logged.CurrentPatient().UseRandomSource(loggedRandom);
     plain.CurrentPatient().UseRandomSource(plainRandom);
     SessionLog log{services.Now()};
-    logged.SetObserver(&log);
+    logged.AddObserver(log);
 
     const ConsoleScript script = {
         [](AudiometerMainForm& f) { f.chkCh2ContinuousClick(true); },

@@ -32,9 +32,8 @@ void Spin(AudiometerMainForm& Form, void (AudiometerMainForm::*Click)(SpinDirect
 TextbookTrainee::TextbookTrainee(const Patient& Tested, Slip Slipped) : m_Slip(Slipped) {
     form.CurrentPatient() = Tested;
     form.CurrentPatient().UseRandomSource(m_Random);
-    watchers.Add(recorder);
-    watchers.Add(log);
-    form.SetObserver(&watchers);
+    form.AddObserver(recorder);
+    form.AddObserver(log);
 }
 
 bool TextbookTrainee::Slipping(Slip Occasion) {
@@ -196,12 +195,12 @@ void TextbookTrainee::MaskedSearch(Transducer Masker, std::int16_t Noise) {
 }
 
 void TextbookTrainee::RunStenger(StengerTest& Test) {
-    watchers.Add(Test);
+    const ObserverHandle watching = form.AddObserver(Test);
     for (int i = 0; i < 40 && Test.Now() != StengerTest::Step::Done; ++i) {
         Test.Prepare(form);
         Present();
     }
-    watchers.Remove(Test);
+    form.RemoveObserver(watching);
     if (Test.Result()) {
         stengerTests.push_back(*Test.Result());
     }

@@ -5,7 +5,6 @@
 #include "coach/StengerTest.h"
 #include "console/AudiometerMainForm.h"
 #include "rulebook/CoachSettings.h"
-#include "session/ObserverFanOut.h"
 #include "session/SessionLog.h"
 #include "session/StengerRecord.h"
 #include "support/FakeConsoleServices.h"
@@ -78,7 +77,6 @@ public:
     AudiometerMainForm form{services};
     AudiogramRecorder recorder;
     SessionLog log{0.0};
-    ObserverFanOut watchers;
     TraineeAudiogram audiogram;
     std::vector<StengerRecord> stengerTests;
 
