@@ -3,23 +3,19 @@
 #include "app/AudiogramPanel.h"
 #include "app/LastFolder.h"
 #include "app/ConsoleView.h"
+#include "app/ViewMenu.h"
 #include "console/AudiometerMainForm.h"
 #include "base/UserInterface.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QMenu>
-#include <QMenuBar>
-#include <QSettings>
 
 #include <array>
 
 namespace {
-
-constexpr char ShownKey[] = "AudiogramShown";
 
 // The export formats: the dialog's filter and the file's suffix.
 struct ExportType {
@@ -33,10 +29,6 @@ constexpr std::array<ExportType, 3> ExportTypes{{
     {"CSV table (*.csv)", "csv", &AudiogramExport::WriteCsv},
 }};
 
-QSettings Settings() {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, "Orvik", "Orvik");
-}
-
 } // namespace
 
 AudiogramDock::AudiogramDock(QMainWindow& Window, const ConsoleView& View,
@@ -48,35 +40,14 @@ AudiogramDock::AudiogramDock(QMainWindow& Window, const ConsoleView& View,
     Window.addDockWidget(Qt::RightDockWidgetArea, this);
     Console.AddObserver(*m_Panel); // the console goes before the dock: it needs no removal
 
-    QAction* shown = toggleViewAction();
-    shown->setObjectName("mnuViewAudiogram");
-    shown->setText("&Audiogram");
-    connect(shown, &QAction::triggered, this, &AudiogramDock::RememberShown);
-    // One View menu, before Help, for every panel beside the console.
-    auto* viewMenu = Window.menuBar()->findChild<QMenu*>("mnuView");
-    if (viewMenu == nullptr) {
-        viewMenu = new QMenu("&View", Window.menuBar());
-        viewMenu->setObjectName("mnuView");
-        Window.menuBar()->insertMenu(View.mnuHelp->menuAction(), viewMenu);
-    }
-    viewMenu->addAction(shown);
+    ViewMenu::AddRememberedDock(Window, *this, "mnuViewAudiogram", "&Audiogram",
+                                "AudiogramShown", true);
 
     auto* exportAction = new QAction("Export au&diogram…", &Window);
     exportAction->setObjectName("mnuFileExportAudiogram");
     View.mnuFile->insertAction(View.mnuFileExit, exportAction);
     View.mnuFile->insertSeparator(View.mnuFileExit);
     connect(exportAction, &QAction::triggered, this, &AudiogramDock::Export);
-
-    setVisible(Settings().value(ShownKey, true).toBool());
-}
-
-void AudiogramDock::closeEvent(QCloseEvent* Event) {
-    RememberShown(false);
-    QDockWidget::closeEvent(Event);
-}
-
-void AudiogramDock::RememberShown(bool Shown) {
-    Settings().setValue(ShownKey, Shown);
 }
 
 void AudiogramDock::Export() {

@@ -28,12 +28,7 @@ public:
     // empty text, the PDF has no such page.
     void SetProcedurePage(std::function<QString()> Page) { m_ProcedurePage = std::move(Page); }
 
-protected:
-    void closeEvent(QCloseEvent* Event) override;
-
 private:
-    static void RememberShown(bool Shown);
-
     AudiogramPanel* m_Panel;
     std::function<QString()> m_ProcedurePage;
 };

@@ -6,42 +6,13 @@
 #include "app/ProcedureReportPage.h"
 #include "app/SessionController.h"
 #include "app/StengerDialog.h"
+#include "app/ViewMenu.h"
 #include "coach/ProcedureCoach.h"
 #include "base/UserInterface.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QMainWindow>
 #include <QMenu>
-#include <QMenuBar>
-#include <QSettings>
-
-namespace {
-
-constexpr char ShownKey[] = "CoachShown";
-
-QSettings Settings() {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, "Orvik", "Orvik");
-}
-
-// The window's menu of that name, made before Help when it has none yet.
-QMenu& MenuNamed(QMainWindow& Window, const QString& Name, const QString& Caption) {
-    if (auto* menu = Window.menuBar()->findChild<QMenu*>(Name)) {
-        return *menu;
-    }
-    auto* menu = new QMenu(Caption, &Window);
-    menu->setObjectName(Name);
-    QAction* help = nullptr;
-    for (QAction* action : Window.menuBar()->actions()) {
-        if (action->menu() != nullptr && action->menu()->objectName() == "mnuHelp") {
-            help = action;
-        }
-    }
-    Window.menuBar()->insertMenu(help, menu);
-    return *menu;
-}
-
-} // namespace
 
 CoachDock::CoachDock(QMainWindow& Window, AudiometerMainForm& Console, SessionController& Sessions,
                      AudiogramPanel& Audiogram)
@@ -55,7 +26,6 @@ CoachDock::CoachDock(QMainWindow& Window, AudiometerMainForm& Console, SessionCo
     AddMenus(Window);
     connect(&Audiogram, &AudiogramPanel::audiogramChanged, this, &CoachDock::Update);
     connect(&Audiogram, &AudiogramPanel::checked, this, &CoachDock::Update);
-    setVisible(Settings().value(ShownKey, false).toBool());
     Update();
 }
 
@@ -68,27 +38,14 @@ ProcedureReportDialog* CoachDock::Report() const {
 }
 
 void CoachDock::AddMenus(QMainWindow& Window) {
-    QAction* shown = toggleViewAction();
-    shown->setObjectName("mnuViewCoach");
-    shown->setText("&Coach");
-    connect(shown, &QAction::triggered, this, &CoachDock::RememberShown);
-    QMenu& view = MenuNamed(Window, "mnuView", "&View");
-    view.addAction(shown);
-    m_ShowReport = view.addAction("&Procedure report", this, &CoachDock::ShowReport);
+    ViewMenu::AddRememberedDock(Window, *this, "mnuViewCoach", "&Coach", "CoachShown", false);
+    m_ShowReport = ViewMenu::MenuNamed(Window, "mnuView", "&View")
+                       .addAction("&Procedure report", this, &CoachDock::ShowReport);
     m_ShowReport->setObjectName("mnuViewProcedureReport");
 
-    QMenu& tools = MenuNamed(Window, "mnuTools", "&Tools");
+    QMenu& tools = ViewMenu::MenuNamed(Window, "mnuTools", "&Tools");
     auto* stenger = tools.addAction("&Stenger test…", this, &CoachDock::StartStenger);
     stenger->setObjectName("mnuToolsStenger");
-}
-
-void CoachDock::closeEvent(QCloseEvent* Event) {
-    RememberShown(false);
-    QDockWidget::closeEvent(Event);
-}
-
-void CoachDock::RememberShown(bool Shown) {
-    Settings().setValue(ShownKey, Shown);
 }
 
 void CoachDock::Update() {

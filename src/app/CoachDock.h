@@ -46,11 +46,7 @@ signals:
     // The console's controls changed outside a control event: the window must redraw.
     void consoleChanged();
 
-protected:
-    void closeEvent(QCloseEvent* Event) override;
-
 private:
-    static void RememberShown(bool Shown);
     void AddMenus(QMainWindow& Window);
     QWidget* MakePanel();
     void FillPanel();

@@ -8,6 +8,7 @@
 #include "app/LogTable.h"
 #include "app/QtConsoleServices.h"
 #include "app/ReviewWindow.h"
+#include "app/ViewMenu.h"
 #include "audiogram/FileFormatError.h"
 #include "console/AudiometerMainForm.h"
 #include "console/PatientName.h"
@@ -98,18 +99,9 @@ SessionController::SessionController(QMainWindow& Window, const ConsoleView& Vie
     m_HandIn = AddFileCommand("mnuFileHandIn", "&Hand in…", [this] { HandIn(); });
     View.mnuFile->insertSeparator(View.mnuFileExit);
 
-    // The View menu is the audiogram dock's; without it the session makes its own.
-    auto* viewMenu = m_Window.menuBar()->findChild<QMenu*>("mnuView");
-    if (viewMenu == nullptr) {
-        viewMenu = new QMenu("&View", &m_Window);
-        viewMenu->setObjectName("mnuView");
-        m_Window.menuBar()->insertMenu(View.mnuHelp->menuAction(), viewMenu);
-    }
-    QAction* showLog = m_LogDock->toggleViewAction();
-    showLog->setObjectName("mnuViewLog");
-    showLog->setText("&Log");
-    viewMenu->addAction(showLog);
-    m_Review = viewMenu->addAction("&Review", this, &SessionController::ReviewRunning);
+    ViewMenu::AddDock(m_Window, *m_LogDock, "mnuViewLog", "&Log");
+    m_Review = ViewMenu::MenuNamed(m_Window, "mnuView", "&View")
+                   .addAction("&Review", this, &SessionController::ReviewRunning);
     m_Review->setObjectName("mnuViewReview");
     UpdateCommands();
 }
