@@ -14,6 +14,7 @@
 #include <QMenu>
 
 #include <array>
+#include <stdexcept>
 
 namespace {
 
@@ -21,7 +22,7 @@ namespace {
 struct ExportType {
     const char* Filter;
     const char* Suffix;
-    bool (*Write)(const AudiogramReport&, const QString&);
+    void (*Write)(const AudiogramReport&, const QString&);
 };
 constexpr std::array<ExportType, 3> ExportTypes{{
     {"PNG picture (*.png)", "png", &AudiogramExport::WritePng},
@@ -84,8 +85,9 @@ void AudiogramDock::Export() {
     if (suffix != chosen->Suffix) {
         path += QString(".") + chosen->Suffix;
     }
-    if (!chosen->Write(report, path)) {
-        Ui::AskUser("The audiogram could not be written to " + path.toStdString() + ".",
-                           Ui::StyleExclamationOk, Ui::ApplicationTitle);
+    try {
+        chosen->Write(report, path);
+    } catch (const std::runtime_error& Error) {
+        Ui::AskUser(Error.what(), Ui::StyleExclamationOk, Ui::ApplicationTitle);
     }
 }

@@ -9,17 +9,19 @@
 #include "app/ViewText.h"
 #include "audiogram/AudiogramCsv.h"
 #include "audiogram/AudiogramNames.h"
+#include "database/AtomicFile.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
 #include <array>
 #include <numeric>
+#include <stdexcept>
+#include <string_view>
 #include <vector>
 
 namespace AudiogramExport {
@@ -58,9 +60,9 @@ QStringList Cells(const AudiogramPoint& Point, const AudiogramCheck::PointMark* 
     return cells;
 }
 
-bool WriteBytes(const QString& Path, const QByteArray& Bytes) {
-    QSaveFile file(Path);
-    return file.open(QIODevice::WriteOnly) && file.write(Bytes) == Bytes.size() && file.commit();
+void WriteBytes(const QString& Path, const QByteArray& Bytes) {
+    AtomicFile::Write(Path.toStdString(),
+                      std::string_view(Bytes.constData(), static_cast<std::size_t>(Bytes.size())));
 }
 
 // The pages of a PDF: where each page's writing begins and ends.
@@ -213,24 +215,31 @@ QImage Picture(const AudiogramReport& Report, int Width) {
     return image;
 }
 
-bool WritePng(const AudiogramReport& Report, const QString& Path) {
-    QSaveFile file(Path);
-    return file.open(QIODevice::WriteOnly) && Picture(Report).save(&file, "PNG") && file.commit();
+void WritePng(const AudiogramReport& Report, const QString& Path) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !Picture(Report).save(&buffer, "PNG")) {
+        throw std::runtime_error("The picture of the audiogram could not be made.");
+    }
+    WriteBytes(Path, bytes);
 }
 
-bool WriteCsv(const AudiogramReport& Report, const QString& Path) {
-    return WriteBytes(Path, QByteArray::fromStdString(AudiogramCsv::Write(Report.Audiogram)));
+void WriteCsv(const AudiogramReport& Report, const QString& Path) {
+    WriteBytes(Path, QByteArray::fromStdString(AudiogramCsv::Write(Report.Audiogram)));
 }
 
-bool WritePdf(const AudiogramReport& Report, const QString& Path) {
-    QPdfWriter pdf(Path);
+namespace {
+
+// The PDF report into Device.
+void WritePdfTo(const AudiogramReport& Report, QIODevice& Device) {
+    QPdfWriter pdf(&Device);
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setResolution(PdfResolution);
     pdf.setTitle("Audiogram of " + Report.PatientName);
     pdf.setCreator("Orvik");
     QPainter painter;
     if (!painter.begin(&pdf)) {
-        return false;
+        throw std::runtime_error("The PDF report could not be made.");
     }
     const double width = pdf.width();
     const double margin = width * PdfMargin;
@@ -271,7 +280,19 @@ bool WritePdf(const AudiogramReport& Report, const QString& Path) {
                                   QRectF(left, margin, across, pdf.height() - 2 * margin),
                                   Report.ProcedurePage);
     }
-    return painter.end();
+    if (!painter.end()) {
+        throw std::runtime_error("The PDF report could not be made.");
+    }
+}
+
+} // namespace
+
+void WritePdf(const AudiogramReport& Report, const QString& Path) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    WritePdfTo(Report, buffer);
+    WriteBytes(Path, bytes);
 }
 
 } // namespace AudiogramExport

@@ -17,8 +17,9 @@ struct AudiogramReport {
     QString ProcedurePage; // the procedure report's HTML for a second page; empty: none
 };
 
-// The audiogram as a picture, a one-page A4 PDF report and a CSV table. Each writer returns false
-// when the file cannot be written.
+// The audiogram as a picture, a one-page A4 PDF report and a CSV table. Each writer makes the
+// whole file first and puts it in the target's place in one step (AtomicFile); one that cannot
+// throws std::runtime_error with the reason for the user, the file at Path as it was.
 namespace AudiogramExport {
 
 inline constexpr int PictureWidth = 1200;
@@ -29,11 +30,11 @@ inline constexpr double ChartAspect = 0.8;
 // check was made, and the masking table under it; as tall as that takes.
 QImage Picture(const AudiogramReport& Report, int Width = PictureWidth);
 
-bool WritePng(const AudiogramReport& Report, const QString& Path);
+void WritePng(const AudiogramReport& Report, const QString& Path);
 // Patient name, date, the chart across the page, the table of points with their masking, and the
 // check summary, on further pages where they must; the procedure report on a page of its own
 // when the report has one.
-bool WritePdf(const AudiogramReport& Report, const QString& Path);
-bool WriteCsv(const AudiogramReport& Report, const QString& Path);
+void WritePdf(const AudiogramReport& Report, const QString& Path);
+void WriteCsv(const AudiogramReport& Report, const QString& Path);
 
 } // namespace AudiogramExport

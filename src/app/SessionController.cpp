@@ -13,7 +13,7 @@
 #include "console/AudiometerMainForm.h"
 #include "console/PatientName.h"
 #include "base/UserInterface.h"
-#include "session/AtomicFile.h"
+#include "database/AtomicFile.h"
 #include "session/DatabasePatients.h"
 #include "session/LogCsv.h"
 #include "session/SessionFile.h"

@@ -1,7 +1,7 @@
 #include "session/SessionFile.h"
 
 #include "audiogram/FileFormatError.h"
-#include "session/AtomicFile.h"
+#include "database/AtomicFile.h"
 #include "session/SessionJson.h"
 
 #include <fstream>

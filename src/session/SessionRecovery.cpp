@@ -1,7 +1,7 @@
 #include "session/SessionRecovery.h"
 
 #include "audiogram/FileFormatError.h"
-#include "session/AtomicFile.h"
+#include "database/AtomicFile.h"
 #include "session/JsonFields.h"
 #include "session/SessionJson.h"
 

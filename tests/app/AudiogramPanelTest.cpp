@@ -247,7 +247,7 @@ TEST_F(AudiogramPanelTest, ThePdfShowsThePatientAndTheTableOfPoints) {
     Click("cmdAudiogramCheck");
     const TempDirectory directory;
     const QString file = QString::fromStdString(directory.File("report.pdf"));
-    ASSERT_TRUE(AudiogramExport::WritePdf(Panel().Report(), file));
+    ASSERT_NO_THROW(AudiogramExport::WritePdf(Panel().Report(), file));
     if (const QString keep = qEnvironmentVariable("ORVIK_SNAPSHOT_DIR"); !keep.isEmpty()) {
         QFile::copy(file, QDir(keep).filePath("audiogram-report.pdf"));
     }
@@ -317,7 +317,7 @@ TEST(AudiogramExportPdf, TheChartTakesThePagesWidthAndALongTableGoesOn) {
     }
     const TempDirectory directory;
     const QString file = QString::fromStdString(directory.File("full.pdf"));
-    ASSERT_TRUE(AudiogramExport::WritePdf(report, file));
+    ASSERT_NO_THROW(AudiogramExport::WritePdf(report, file));
     const std::vector<PdfWord> first = WordsOfPage(file, 1);
     const PdfWord* low = FindWord(first, "250");
     const PdfWord* high = FindWord(first, "8k");
@@ -339,7 +339,7 @@ TEST_F(AudiogramPanelTest, ThePictureHasItsSizeAndTheTableItsRows) {
     StoreThreePoints();
     const TempDirectory directory;
     const QString png = QString::fromStdString(directory.File("audiogram.png"));
-    ASSERT_TRUE(AudiogramExport::WritePng(Panel().Report(), png));
+    ASSERT_NO_THROW(AudiogramExport::WritePng(Panel().Report(), png));
     const QImage image(png);
     EXPECT_EQ(image.width(), AudiogramExport::PictureWidth);
     EXPECT_GT(image.height(), AudiogramExport::PictureWidth * AudiogramExport::ChartAspect)
@@ -350,11 +350,20 @@ TEST_F(AudiogramPanelTest, ThePictureHasItsSizeAndTheTableItsRows) {
     }
 
     const QString csv = QString::fromStdString(directory.File("audiogram.csv"));
-    ASSERT_TRUE(AudiogramExport::WriteCsv(Panel().Report(), csv));
+    ASSERT_NO_THROW(AudiogramExport::WriteCsv(Panel().Report(), csv));
     QFile table(csv);
     ASSERT_TRUE(table.open(QIODevice::ReadOnly));
     EXPECT_EQ(table.readAll().toStdString(), AudiogramCsv::Write(Panel().Audiogram()));
-    EXPECT_FALSE(AudiogramExport::WriteCsv(Panel().Report(), directory.File("none/x.csv").c_str()));
+    // A folder that is not there: the reason names the file, and nothing is left behind.
+    const std::string nowhere = directory.File("none/x.csv");
+    try {
+        AudiogramExport::WriteCsv(Panel().Report(), nowhere.c_str());
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& Error) {
+        EXPECT_EQ(std::string(Error.what()).rfind("The file " + nowhere + " cannot be written: ", 0),
+                  0u)
+            << Error.what();
+    }
 }
 
 TEST_F(AudiogramPanelTest, ViewAudiogramHidesThePanelAndTheNextStartRemembersIt) {

@@ -132,7 +132,7 @@ TEST_F(CoachTest, TheReportCountsTheRulesAndGoesIntoThePdf) {
     const QString file = QString::fromStdString(directory.File("report.pdf"));
     AudiogramReport exported = Find<AudiogramPanel>("AudiogramPanel")->Report();
     exported.ProcedurePage = Dock().ExportPage();
-    ASSERT_TRUE(AudiogramExport::WritePdf(exported, file));
+    ASSERT_NO_THROW(AudiogramExport::WritePdf(exported, file));
     if (const QString keep = qEnvironmentVariable("ORVIK_SNAPSHOT_DIR"); !keep.isEmpty()) {
         QFile::copy(file, QDir(keep).filePath("procedure-report.pdf"));
     }
@@ -167,7 +167,7 @@ TEST_F(CoachTest, AFaultMadeManyTimesIsOneLineWithItsCount) {
     const QString file = QString::fromStdString(directory.File("report.pdf"));
     AudiogramReport exported = Find<AudiogramPanel>("AudiogramPanel")->Report();
     exported.ProcedurePage = Dock().ExportPage();
-    ASSERT_TRUE(AudiogramExport::WritePdf(exported, file));
+    ASSERT_NO_THROW(AudiogramExport::WritePdf(exported, file));
     QProcess pdfinfo;
     pdfinfo.start("pdfinfo", {file});
     ASSERT_TRUE(pdfinfo.waitForFinished(20000));

@@ -83,7 +83,7 @@ TEST_P(ReportAgreement, SummaryPdfAndReviewSayWhatTheReportSays) {
     const QString file = QString::fromStdString(directory.File("report.pdf"));
     const QString page =
         ProcedureReportPage::Html(report, session.Log, QString::fromStdString(session.PatientName));
-    ASSERT_TRUE(AudiogramExport::WritePdf(
+    ASSERT_NO_THROW(AudiogramExport::WritePdf(
         {patient.Name, QDateTime::currentDateTime(), session.Audiogram, check, page}, file));
     const QString printed = PdfText(file);
     for (const QString& line : summary.split('\n')) {

@@ -1,7 +1,11 @@
 // Export then import: every field of every live patient comes back as the reader gives it.
 #include "OrvikDbTest.h"
 
+#include "support/FailingFileAccess.h"
 #include "support/TempDirectory.h"
+
+#include <fstream>
+#include <iterator>
 
 using namespace OrvikDbFixtures;
 
@@ -70,6 +74,40 @@ TEST_F(OrvikDbTest, CsvHasOneQuotedRowPerLivePatient) {
         << csv.Out;
     EXPECT_NE(csv.Out.find("\r\n3,Cleo"), std::string::npos);
     EXPECT_EQ(csv.Out.find("\r\n2,"), std::string::npos); // deleted
+}
+
+// An export cut short at any step of the file layer, as by a crash, leaves the file it was to
+// replace or the whole export, never a part of it.
+TEST_F(OrvikDbTest, AnExportCutShortLeavesTheOldFileOrTheWholeExport) {
+    const std::string source = PathOf("source.dat");
+    MakeFile(source, 4, SamplePatients());
+    const std::string output = PathOf("patients.json");
+    const auto write = [&](const std::string& Text) {
+        std::ofstream(output, std::ios::binary) << Text;
+    };
+    const auto read = [&] {
+        std::ifstream file(output, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    write("the old export");
+    int steps = 0;
+    {
+        FailingFileAccess files;
+        ASSERT_EQ(Run({"export", source, "--json", "-o", output}).ExitCode, 0);
+        steps = files.Calls();
+    }
+    const std::string whole = read();
+    ASSERT_NE(whole, "the old export");
+    for (int call = 1; call <= steps; ++call) {
+        write("the old export");
+        {
+            FailingFileAccess files;
+            files.CrashAtCall(call);
+            Run({"export", source, "--json", "-o", output});
+        }
+        const std::string left = read();
+        EXPECT_TRUE(left == "the old export" || left == whole) << "crash at call " << call;
+    }
 }
 
 } // namespace

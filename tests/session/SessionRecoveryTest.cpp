@@ -2,7 +2,7 @@
 // has ended, however it ended, and the one writer behind it.
 #include "SessionSamples.h"
 #include "audiogram/FileFormatError.h"
-#include "session/AtomicFile.h"
+#include "database/AtomicFile.h"
 #include "session/SessionRecovery.h"
 #include "support/TempDirectory.h"
 

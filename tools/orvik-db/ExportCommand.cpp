@@ -5,9 +5,9 @@
 #include "PatientFile.h"
 #include "PatientJson.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
+#include "database/AtomicFile.h"
+
+#include <stdexcept>
 
 namespace {
 
@@ -36,11 +36,12 @@ int ExportPatients(const ToolContext& Context, const std::string& File, ExportFo
         Context.Out << text;
         return ExitCodes::Success;
     }
-    std::ofstream out(*Output, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) {
-        Context.Err << "orvik-db: cannot write " << *Output << ": " << std::strerror(errno) << "\n";
+    // Written whole beside the target and then put in its place: an export cut short leaves the
+    // file that was there, never half a new one.
+    try {
+        AtomicFile::Write(*Output, text);
+    } catch (const std::runtime_error& Error) {
+        Context.Err << "orvik-db: " << Error.what() << "\n";
         return ExitCodes::Failed;
     }
     return ExitCodes::Success;
