@@ -1,10 +1,10 @@
 // The simulator as it starts: the console window, set up as the program's main() sets it up.
 // The benchmark points XDG_DATA_HOME at a scratch directory for the default database.
 #include "FirstFrame.h"
-#include "app/MainWindow.h"
-#include "app/ProgramSetUp.h"
-#include "app/QtConsoleServices.h"
-#include "app/QtUserInterface.h"
+#include "app/shell/MainWindow.h"
+#include "app/shell/ProgramSetUp.h"
+#include "app/shell/QtConsoleServices.h"
+#include "app/shell/QtUserInterface.h"
 
 #include <QApplication>
 

@@ -3,11 +3,11 @@
 // prints how long the editor took from that command to its own first frame, with what the
 // console had already loaded (fonts, glyphs, style) warm, as it is for the user.
 #include "FirstFrame.h"
-#include "app/MainWindow.h"
-#include "app/PatientEditorDialog.h"
-#include "app/ProgramSetUp.h"
-#include "app/QtConsoleServices.h"
-#include "app/QtUserInterface.h"
+#include "app/shell/MainWindow.h"
+#include "app/editor/PatientEditorDialog.h"
+#include "app/shell/ProgramSetUp.h"
+#include "app/shell/QtConsoleServices.h"
+#include "app/shell/QtUserInterface.h"
 
 #include <QAction>
 #include <QApplication>

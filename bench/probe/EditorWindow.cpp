@@ -3,9 +3,9 @@
 // the console, which has loaded the system's fonts already, so they are loaded before the clock
 // starts.
 #include "FirstFrame.h"
-#include "app/ApplicationStyle.h"
-#include "app/PatientEditorDialog.h"
-#include "app/QtUserInterface.h"
+#include "app/shell/ApplicationStyle.h"
+#include "app/editor/PatientEditorDialog.h"
+#include "app/shell/QtUserInterface.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 // The windows' tests run inside one QApplication on the offscreen platform, with settings kept in
 // a directory of their own.
-#include "app/ApplicationStyle.h"
+#include "app/shell/ApplicationStyle.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 // The program's icon: the one installed beside it, else the drawn one.
-#include "app/ApplicationIcon.h"
+#include "app/shell/ApplicationIcon.h"
 #include "support/TempDirectory.h"
 
 #include <QImage>

@@ -1,6 +1,6 @@
 // The audiogram chart: its axes keep their proportions, every mark lands where its frequency and
 // level are, in its ear's colour, and nothing falls outside the widget.
-#include "app/AudiogramChart.h"
+#include "app/charts/AudiogramChart.h"
 
 #include <QApplication>
 #include <QDir>

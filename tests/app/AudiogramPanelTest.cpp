@@ -1,15 +1,15 @@
 // The audiogram beside the console: points stored through the real buttons, selected with the
 // mouse, deleted and brought back with the keys, checked, exported, and kept or cleared when the
 // patient changes.
-#include "app/AudiogramPanel.h"
+#include "app/audiogram/AudiogramPanel.h"
 #include "TestConsoleServices.h"
 #include "WindowLookup.h"
-#include "app/AudiogramChart.h"
-#include "app/AudiogramDock.h"
-#include "app/AudiogramExport.h"
-#include "app/MainWindow.h"
-#include "app/MaskingTable.h"
-#include "app/TraineeMarks.h"
+#include "app/charts/AudiogramChart.h"
+#include "app/audiogram/AudiogramDock.h"
+#include "app/audiogram/AudiogramExport.h"
+#include "app/shell/MainWindow.h"
+#include "app/charts/MaskingTable.h"
+#include "app/charts/TraineeMarks.h"
 #include "audiogram/AudiogramCsv.h"
 #include "support/ScriptedRandom.h"
 #include "support/ScriptedUserInterface.h"

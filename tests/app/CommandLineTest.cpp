@@ -1,8 +1,8 @@
 // The command line of orvik, and what it does without a display.
-#include "app/CommandLine.h"
+#include "app/shell/CommandLine.h"
 #include "TestConsoleServices.h"
-#include "app/DisplayCheck.h"
-#include "app/MainWindow.h"
+#include "app/shell/DisplayCheck.h"
+#include "app/shell/MainWindow.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempDirectory.h"
 

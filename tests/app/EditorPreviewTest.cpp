@@ -1,10 +1,10 @@
 // The editor's Preview tab: shown only with the parameters, drawn from the boxes as they stand,
 // greyed with the reason when a box holds no valid value.
 #include "analysis/Expected.h"
-#include "app/AudiogramChart.h"
-#include "app/MaskingFunctionPlot.h"
-#include "app/PatientEditorDialog.h"
-#include "app/PreviewPage.h"
+#include "app/charts/AudiogramChart.h"
+#include "app/charts/MaskingFunctionPlot.h"
+#include "app/editor/PatientEditorDialog.h"
+#include "app/editor/PreviewPage.h"
 #include "support/ScriptedUserInterface.h"
 #include "support/TempDirectory.h"
 

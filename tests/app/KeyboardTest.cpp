@@ -1,8 +1,8 @@
 // A whole test with the keyboard alone: the Tab key reaches every control and leaves every table,
 // the level spinner steps the dial, the channel's key presents and Ctrl+T stores the threshold.
 #include "SessionWindowTest.h"
-#include "app/AudiogramPanel.h"
-#include "app/SessionController.h"
+#include "app/audiogram/AudiogramPanel.h"
+#include "app/session/SessionController.h"
 
 #include <QDockWidget>
 #include <QTableWidget>

@@ -2,10 +2,10 @@
 // several scale factors (QT_SCALE_FACTOR); with ORVIK_SNAPSHOT_DIR set they also save pictures
 // of what they checked, to be looked at.
 #include "TestConsoleServices.h"
-#include "app/AboutDialog.h"
-#include "app/MainWindow.h"
-#include "app/NewPatientDialog.h"
-#include "app/PatientEditorDialog.h"
+#include "app/shell/AboutDialog.h"
+#include "app/shell/MainWindow.h"
+#include "app/editor/NewPatientDialog.h"
+#include "app/editor/PatientEditorDialog.h"
 #include "support/ScriptedUserInterface.h"
 
 #include <QAbstractButton>

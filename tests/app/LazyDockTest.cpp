@@ -1,4 +1,4 @@
-#include "app/LazyDock.h"
+#include "app/widgets/LazyDock.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/QtUserInterface.h"
+#include "app/shell/QtUserInterface.h"
 #include "base/UserInterface.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // The core's message-box styles as real Qt message boxes: icon, buttons, the default button for
 // Enter, the button for Esc, and the code each button answers.
-#include "app/QtUserInterface.h"
+#include "app/shell/QtUserInterface.h"
 #include "ModalDialogs.h"
 
 #include <QAbstractButton>

@@ -2,8 +2,8 @@
 // exam starts from nothing, and the running session is kept for recovery and offered back after
 // its program ended without asking.
 #include "SessionWindowTest.h"
-#include "app/AudiogramPanel.h"
-#include "app/SessionController.h"
+#include "app/audiogram/AudiogramPanel.h"
+#include "app/session/SessionController.h"
 #include "session/ExamRun.h"
 #include "session/SessionFile.h"
 

@@ -4,7 +4,7 @@
 // session test takes on it with real widget events.
 #include "TestConsoleServices.h"
 #include "WindowLookup.h"
-#include "app/MainWindow.h"
+#include "app/shell/MainWindow.h"
 #include "app/ModalDialogs.h"
 #include "support/ScriptedUserInterface.h"
 

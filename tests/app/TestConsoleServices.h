@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/QtConsoleServices.h"
+#include "app/shell/QtConsoleServices.h"
 #include "support/TempDirectory.h"
 
 #include <functional>
