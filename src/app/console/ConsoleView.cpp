@@ -4,6 +4,7 @@
 #include "app/widgets/Dial.h"
 #include "app/widgets/PresentButton.h"
 #include "app/widgets/UpDownSpinner.h"
+#include "console/ConsoleControls.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -19,6 +20,9 @@
 #include <initializer_list>
 
 namespace {
+
+// The widgets take the names of the console's controls.
+namespace Names = ConsoleControlNames;
 
 // Ears are coloured by the audiological convention, right red and left blue, as an accent
 // beside the caption that names them. The window keeps to one face of one font family, its sizes
@@ -153,21 +157,21 @@ ConsoleView::ConsoleView(QMainWindow& Window) {
 
     // Frequency dials.
     FrequencyFrame = new QGroupBox("Frequency in Hz", central);
-    FrequencyFrame->setObjectName("FrequencyFrame");
-    Tone1Frame = MakeBorderlessFrame("Tone1Frame", FrequencyFrame);
-    lblCh1Frequency = MakeLabel("lblCh1Frequency", "Frequency", Tone1Frame);
-    lblTone1Frequency = MakeDial("lblTone1Frequency", "1000", "Signal/masker frequency",
+    FrequencyFrame->setObjectName(Names::FrequencyFrame);
+    Tone1Frame = MakeBorderlessFrame(Names::Tone1Frame, FrequencyFrame);
+    lblCh1Frequency = MakeLabel(Names::lblCh1Frequency, "Frequency", Tone1Frame);
+    lblTone1Frequency = MakeDial(Names::lblTone1Frequency, "1000", "Signal/masker frequency",
                                  Qt::AlignHCenter, Tone1Frame);
-    UpDown3 = MakeSpinner("UpDown3", Tone1Frame);
-    optToneStep = MakeOptions("optToneStep", {"Standard", "Coarse", "Fine"}, Tone1Frame);
+    UpDown3 = MakeSpinner(Names::UpDown3, Tone1Frame);
+    optToneStep = MakeOptions(Names::optToneStep, {"Standard", "Coarse", "Fine"}, Tone1Frame);
     LayOutFrequencyDial(Tone1Frame, lblCh1Frequency, lblTone1Frequency, UpDown3, optToneStep);
 
-    NoiseFrame = MakeBorderlessFrame("NoiseFrame", FrequencyFrame);
-    Label1 = MakeLabel("Label1", "NB Noise", NoiseFrame);
-    lblNoiseFrequency = MakeDial("lblNoiseFrequency", "1000", "Signal/masker frequency",
+    NoiseFrame = MakeBorderlessFrame(Names::NoiseFrame, FrequencyFrame);
+    Label1 = MakeLabel(Names::Label1, "NB Noise", NoiseFrame);
+    lblNoiseFrequency = MakeDial(Names::lblNoiseFrequency, "1000", "Signal/masker frequency",
                                  Qt::AlignHCenter, NoiseFrame);
-    UpDown4 = MakeSpinner("UpDown4", NoiseFrame);
-    optNoiseStep = MakeOptions("optNoiseStep", {"Standard", "Coarse", "Fine"}, NoiseFrame);
+    UpDown4 = MakeSpinner(Names::UpDown4, NoiseFrame);
+    optNoiseStep = MakeOptions(Names::optNoiseStep, {"Standard", "Coarse", "Fine"}, NoiseFrame);
     LayOutFrequencyDial(NoiseFrame, Label1, lblNoiseFrequency, UpDown4, optNoiseStep);
     {
         auto* layout = new QHBoxLayout(FrequencyFrame);
@@ -182,7 +186,7 @@ ConsoleView::ConsoleView(QMainWindow& Window) {
     ResponseFrame = new QGroupBox("Patient response", central);
     ResponseFrame->setObjectName("ResponseFrame");
     ResponsePresentLabel =
-        MakeLight("ResponsePresentLabel", "Response", "Subject responding", ResponseFrame);
+        MakeLight(Names::ResponsePresentLabel, "Response", "Subject responding", ResponseFrame);
     ResponsePresentLabel->setLineWidth(3);
     ResponsePresentLabel->setMinimumSize(130, 90);
     QFont responseFont = ResponsePresentLabel->font();
@@ -192,16 +196,18 @@ ConsoleView::ConsoleView(QMainWindow& Window) {
 
     // Channel 1: the test tone.
     SignalFrame = new QGroupBox("Channel 1", central);
-    SignalFrame->setObjectName("SignalFrame");
-    optCh1Ear = MakeEarOptions("optCh1Ear", SignalFrame);
-    optCh1Transducer = MakeOptions("optCh1Transducer", {"Earphone", "Insert", "Bone"}, SignalFrame);
-    optCh1Source = MakeOptions("optCh1Source", {"Tone"}, SignalFrame);
+    SignalFrame->setObjectName(Names::SignalFrame);
+    optCh1Ear = MakeEarOptions(Names::optCh1Ear, SignalFrame);
+    optCh1Transducer =
+        MakeOptions(Names::optCh1Transducer, {"Earphone", "Insert", "Bone"}, SignalFrame);
+    optCh1Source = MakeOptions(Names::optCh1Source, {"Tone"}, SignalFrame);
     SignalLevelLabel =
-        MakeDial("SignalLevelLabel", "30", "Ch 1 hearing level", Qt::AlignRight, SignalFrame);
-    UpDown1 = MakeSpinner("UpDown1", SignalFrame);
-    Label3 = MakeLabel("Label3", "Hearing Level (dB)", SignalFrame);
-    chkCh1Ch2HLlink = MakeCheckBox("chkCh1Ch2HLlink", "Link HL", "", SignalFrame);
-    chkCh1Ch2PresentLink = MakeCheckBox("chkCh1Ch2PresentLink", "Link present", "", SignalFrame);
+        MakeDial(Names::SignalLevelLabel, "30", "Ch 1 hearing level", Qt::AlignRight, SignalFrame);
+    UpDown1 = MakeSpinner(Names::UpDown1, SignalFrame);
+    Label3 = MakeLabel(Names::Label3, "Hearing Level (dB)", SignalFrame);
+    chkCh1Ch2HLlink = MakeCheckBox(Names::chkCh1Ch2HLlink, "Link HL", "", SignalFrame);
+    chkCh1Ch2PresentLink =
+        MakeCheckBox(Names::chkCh1Ch2PresentLink, "Link present", "", SignalFrame);
     // The links come and go with the channel 2 source; their room stays, so that the window
     // keeps its size and the Present buttons their place.
     for (QCheckBox* link : {chkCh1Ch2HLlink, chkCh1Ch2PresentLink}) {
@@ -210,28 +216,29 @@ ConsoleView::ConsoleView(QMainWindow& Window) {
         link->setSizePolicy(policy);
     }
     cmdSignalPresent = new PresentButton("Present", SignalFrame);
-    cmdSignalPresent->setObjectName("cmdSignalPresent");
+    cmdSignalPresent->setObjectName(Names::cmdSignalPresent);
     cmdSignalPresent->setToolTip("Hold down for signal");
-    lblCh1Present = MakeLight("lblCh1Present", "Presentation", "Ch 1 indicator", SignalFrame);
+    lblCh1Present = MakeLight(Names::lblCh1Present, "Presentation", "Ch 1 indicator", SignalFrame);
 
     // Channel 2: the masker.
     MaskerFrame = new QGroupBox("Channel 2", central);
     MaskerFrame->setObjectName("MaskerFrame");
-    optCh2Ear = MakeEarOptions("optCh2Ear", MaskerFrame);
-    optCh2Transducer = MakeOptions("optCh2Transducer", {"Earphone", "Insert", "Bone"}, MaskerFrame);
-    optCh2Source = MakeOptions("optCh2Source", {"Tone", "NB noise"}, MaskerFrame);
+    optCh2Ear = MakeEarOptions(Names::optCh2Ear, MaskerFrame);
+    optCh2Transducer =
+        MakeOptions(Names::optCh2Transducer, {"Earphone", "Insert", "Bone"}, MaskerFrame);
+    optCh2Source = MakeOptions(Names::optCh2Source, {"Tone", "NB noise"}, MaskerFrame);
     MaskingLevelLabel =
-        MakeDial("MaskingLevelLabel", "0", "Masker dial level", Qt::AlignRight, MaskerFrame);
-    UpDown2 = MakeSpinner("UpDown2", MaskerFrame);
-    Label4 = MakeLabel("Label4", "Hearing Level (dB)", MaskerFrame);
-    chkCh2Continuous =
-        MakeCheckBox("chkCh2Continuous", "Continuous", "Check for continuous masking", MaskerFrame);
+        MakeDial(Names::MaskingLevelLabel, "0", "Masker dial level", Qt::AlignRight, MaskerFrame);
+    UpDown2 = MakeSpinner(Names::UpDown2, MaskerFrame);
+    Label4 = MakeLabel(Names::Label4, "Hearing Level (dB)", MaskerFrame);
+    chkCh2Continuous = MakeCheckBox(Names::chkCh2Continuous, "Continuous",
+                                    "Check for continuous masking", MaskerFrame);
     cmdMaskerPresent = new PresentButton("Present", MaskerFrame);
-    cmdMaskerPresent->setObjectName("cmdMaskerPresent");
+    cmdMaskerPresent->setObjectName(Names::cmdMaskerPresent);
     cmdMaskerPresent->setToolTip("Hold down for masker");
-    lblCh2Present = MakeLight("lblCh2Present", "Presentation", "Ch 2 indicator", MaskerFrame);
+    lblCh2Present = MakeLight(Names::lblCh2Present, "Presentation", "Ch 2 indicator", MaskerFrame);
 
-    const char* barNames[] = {"Label2", "Label6", "Label7", "Label8"};
+    const char* barNames[] = {Names::Label2, Names::Label6, Names::Label7, Names::Label8};
     for (std::size_t i = 0; i < DecorativeBars.size(); ++i) {
         DecorativeBars[i] = MakeBar(barNames[i], i < 2 ? SignalFrame : MaskerFrame);
     }
@@ -276,7 +283,7 @@ ConsoleView::ConsoleView(QMainWindow& Window) {
                   UpDown2, {chkCh2Continuous}, MakePresentRow(cmdMaskerPresent, lblCh2Present),
                   DecorativeBars[2], DecorativeBars[3]);
 
-    StatusLabel = MakeLabel("StatusLabel", "", central);
+    StatusLabel = MakeLabel(Names::StatusLabel, "", central);
     StatusLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     StatusLabel->setMargin(4);
     StatusLabel->setMinimumHeight(StatusLabel->fontMetrics().height() + 12);
@@ -297,21 +304,21 @@ ConsoleView::ConsoleView(QMainWindow& Window) {
     SetTabOrder();
 
     // Menus.
-    mnuFile = MakeMenu(Window, "mnuFile", "&File");
-    mnuFileNew = MakeAction(mnuFile, "mnuFileNew", "&New");
-    mnuFileOPen = MakeAction(mnuFile, "mnuFileOPen", "&Open");
-    mnuFileSaveAs = MakeAction(mnuFile, "mnuFileSaveAs", "Save &As");
+    mnuFile = MakeMenu(Window, Names::mnuFile, "&File");
+    mnuFileNew = MakeAction(mnuFile, Names::mnuFileNew, "&New");
+    mnuFileOPen = MakeAction(mnuFile, Names::mnuFileOPen, "&Open");
+    mnuFileSaveAs = MakeAction(mnuFile, Names::mnuFileSaveAs, "Save &As");
     mnuFile->addSeparator();
-    mnuFileExit = MakeAction(mnuFile, "mnuFileExit", "E&xit");
-    mnuEdit = MakeMenu(Window, "mnuEdit", "&Edit");
-    mnuEditPatients = MakeAction(mnuEdit, "mnuEditPatients", "&Patient");
-    mnuOptions = MakeMenu(Window, "mnuOptions", "&Options");
-    mnu1dBsteps = MakeAction(mnuOptions, "mnu1dBsteps", "&1-dB steps", true);
+    mnuFileExit = MakeAction(mnuFile, Names::mnuFileExit, "E&xit");
+    mnuEdit = MakeMenu(Window, Names::mnuEdit, "&Edit");
+    mnuEditPatients = MakeAction(mnuEdit, Names::mnuEditPatients, "&Patient");
+    mnuOptions = MakeMenu(Window, Names::mnuOptions, "&Options");
+    mnu1dBsteps = MakeAction(mnuOptions, Names::mnu1dBsteps, "&1-dB steps", true);
     mnuFrequenciesLinked =
-        MakeAction(mnuOptions, "mnuFrequenciesLinked", "&Frequencies linked", true);
-    mnuOptionsAdvanced = MakeAction(mnuOptions, "mnuOptionsAdvanced", "&Advanced", true);
-    mnuHelp = MakeMenu(Window, "mnuHelp", "&Help");
-    mnuHelpAbout = MakeAction(mnuHelp, "mnuHelpAbout", "&About");
+        MakeAction(mnuOptions, Names::mnuFrequenciesLinked, "&Frequencies linked", true);
+    mnuOptionsAdvanced = MakeAction(mnuOptions, Names::mnuOptionsAdvanced, "&Advanced", true);
+    mnuHelp = MakeMenu(Window, Names::mnuHelp, "&Help");
+    mnuHelpAbout = MakeAction(mnuHelp, Names::mnuHelpAbout, "&About");
 }
 
 void ConsoleView::SetTabOrder() {
