@@ -40,15 +40,8 @@ std::string frmAbout::VersionLine(std::string_view Version) {
 ControlList frmAbout::AboutControls::List() const {
     ControlList list;
     list.Add("frmAbout", Window);
-#define ORVIK_LIST_CONTROL(Name) list.Add(#Name, Name)
-    ORVIK_LIST_CONTROL(picIcon);
-    ORVIK_LIST_CONTROL(lblTitle);
-    ORVIK_LIST_CONTROL(lblVersion);
-    ORVIK_LIST_CONTROL(lblDescription);
-    ORVIK_LIST_CONTROL(lblDisclaimer);
-    ORVIK_LIST_CONTROL(Line1);
-    ORVIK_LIST_CONTROL(cmdOK);
-    ORVIK_LIST_CONTROL(cmdSysInfo);
-#undef ORVIK_LIST_CONTROL
+#define ORVIK_LIST_ENTRY(Type, Name, ...) list.Add(#Name, Name);
+    ORVIK_ABOUT_CONTROLS(ORVIK_LIST_ENTRY)
+#undef ORVIK_LIST_ENTRY
     return list;
 }

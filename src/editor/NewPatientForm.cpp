@@ -64,16 +64,8 @@ void NewPatientForm::cmdCancelClick() {
 ControlList NewPatientForm::NewPatientControls::List() const {
     ControlList list;
     list.Add("NewPatientForm", Window);
-#define ORVIK_LIST_CONTROL(Name) list.Add(#Name, Name)
-    ORVIK_LIST_CONTROL(Label3);
-    ORVIK_LIST_CONTROL(NewPatientText);
-    ORVIK_LIST_CONTROL(NameLength);
-    ORVIK_LIST_CONTROL(Label1);
-    ORVIK_LIST_CONTROL(Password1Text);
-    ORVIK_LIST_CONTROL(Label2);
-    ORVIK_LIST_CONTROL(Password2Text);
-    ORVIK_LIST_CONTROL(cmdOK);
-    ORVIK_LIST_CONTROL(cmdCancel);
-#undef ORVIK_LIST_CONTROL
+#define ORVIK_LIST_ENTRY(Type, Name, ...) list.Add(#Name, Name);
+    ORVIK_NEW_PATIENT_CONTROLS(ORVIK_LIST_ENTRY)
+#undef ORVIK_LIST_ENTRY
     return list;
 }

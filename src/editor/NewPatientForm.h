@@ -4,6 +4,26 @@
 
 #include <string>
 
+// Every control of the new patient dialog, listed once: its kind, its name (the state's member, its
+// entry in List() and its widget's object name) and what it shows at first.
+#define ORVIK_NEW_PATIENT_CONTROLS(X) \
+    X(ControlState, Label3, {.Caption = "Enter name for patient (max, 32 char)"}) \
+    X(ControlState, NewPatientText) \
+    X(ControlState, NameLength, {.Caption = "0 of 32 characters"}) /* the room the name takes */ \
+    X(ControlState, Label1, {.Caption = "Enter password"}) \
+    X(ControlState, Password1Text) /* every character shown as "*" */ \
+    X(ControlState, Label2, {.Caption = "Repeat password"}) \
+    X(ControlState, Password2Text) /* every character shown as "*" */ \
+    X(ControlState, cmdOK, {.Caption = "&OK"}) /* default button: the Enter key presses it */ \
+    X(ControlState, cmdCancel, {.Caption = "&Cancel"}) /* cancel button: the Esc key presses it */
+
+// The names the view of the new patient dialog gives its widgets, one for each control of the list.
+namespace NewPatientControlNames {
+#define ORVIK_NAME(Type, Name, ...) inline constexpr char Name[] = #Name;
+ORVIK_NEW_PATIENT_CONTROLS(ORVIK_NAME)
+#undef ORVIK_NAME
+} // namespace NewPatientControlNames
+
 // The new patient dialog: asks for the name of a patient the editor is about to save and, when
 // asked to, for its password entered twice. It touches no patient and no file; it only leaves a
 // result text (see NewPatientResult) for the editor to read once it has hidden itself.
@@ -14,15 +34,10 @@ public:
 
     struct NewPatientControls {
         ControlState Window{.Caption = "Save New Patient"};
-        ControlState Label3{.Caption = "Enter name for patient (max, 32 char)"};
-        ControlState NewPatientText;
-        ControlState NameLength{.Caption = "0 of 32 characters"}; // the room the name takes
-        ControlState Label1{.Caption = "Enter password"};
-        ControlState Password1Text; // every character shown as "*"
-        ControlState Label2{.Caption = "Repeat password"};
-        ControlState Password2Text;                   // every character shown as "*"
-        ControlState cmdOK{.Caption = "&OK"};         // default button: the Enter key presses it
-        ControlState cmdCancel{.Caption = "&Cancel"}; // cancel button: the Esc key presses it
+
+#define ORVIK_MEMBER(Type, Name, ...) Type Name __VA_ARGS__;
+        ORVIK_NEW_PATIENT_CONTROLS(ORVIK_MEMBER)
+#undef ORVIK_MEMBER
 
         // Every control under its name; the dialog under "NewPatientForm".
         ControlList List() const;

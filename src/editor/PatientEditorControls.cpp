@@ -32,25 +32,9 @@ PatientEditorControls::AllBoxesShowing(const char* Text) {
 ControlList PatientEditorControls::List() const {
     ControlList list;
     list.Add("frmPatient", Window);
-#define ORVIK_LIST_CONTROL(Name) list.Add(#Name, Name)
-    ORVIK_LIST_CONTROL(cmdOK);
-    ORVIK_LIST_CONTROL(cmdCancel);
-    ORVIK_LIST_CONTROL(SSTab1);
-    ORVIK_LIST_CONTROL(PatientList);
-    ORVIK_LIST_CONTROL(PatientIndexLabel);
-    ORVIK_LIST_CONTROL(PasswordCheck);
-    ORVIK_LIST_CONTROL(PasswordText);
-    ORVIK_LIST_CONTROL(cmdEnterPassword);
-    ORVIK_LIST_CONTROL(DifficultyList);
-    ORVIK_LIST_CONTROL(ShowStatusLineCheck);
-    ORVIK_LIST_CONTROL(CommentsFrame);
-    ORVIK_LIST_CONTROL(txtComments);
-    ORVIK_LIST_CONTROL(cmdSavePatient);
-    ORVIK_LIST_CONTROL(cmdDeletePatient);
-    ORVIK_LIST_CONTROL(cmdUnDeletePatient);
-    ORVIK_LIST_CONTROL(cmdEqualise);
-    ORVIK_LIST_CONTROL(cmdEqualise2);
-#undef ORVIK_LIST_CONTROL
+#define ORVIK_LIST_ENTRY(Type, Name, ...) list.Add(#Name, Name);
+    ORVIK_PATIENT_EDITOR_CONTROLS(ORVIK_LIST_ENTRY)
+#undef ORVIK_LIST_ENTRY
     for (std::size_t row = 0; row < ParameterRowCount; ++row) {
         list.Add(ParameterRows()[row].BoxName, ParameterBoxes[row]);
     }

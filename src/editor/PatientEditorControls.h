@@ -25,38 +25,55 @@ inline constexpr const char* DifficultyLabel = "Difficulty";
 inline constexpr const char* FrequencyAxis = "Frequency (Hz)";
 } // namespace PatientEditorCaptions
 
-// The controls of the patient editor with what they show before the first patient is shown. The
-// member names are the control names a toolkit gives its widgets.
+// Every control of the patient editor but its parameter boxes, listed once: its kind, its name
+// (the state's member, its entry in List() and its widget's object name) and what it shows before
+// the first patient is shown.
+#define ORVIK_PATIENT_EDITOR_CONTROLS(X) \
+    X(ControlState, cmdOK, {.Caption = "&OK"}) /* default button: the Enter key presses it */ \
+    X(ControlState, cmdCancel, {.Caption = "&Cancel"}) /* cancel button: Esc presses it */ \
+    X(ControlState, SSTab1, {.Entries = {PatientEditorPages.begin(), PatientEditorPages.end()}, \
+        .SelectedEntry = 0}) \
+ \
+    /* Page "Patient". PatientList is a combo box: Entries are the patients of the file, */ \
+    /* Caption the text of its editable line. */ \
+    X(ControlState, PatientList, {.ToolTip = "Patient description"}) \
+    X(ControlState, PatientIndexLabel, {.ToolTip = "Index number in file"}) \
+    X(ControlState, PasswordCheck, {.Caption = "Password enabled", \
+        .ToolTip = "Check to enable password"}) \
+    X(ControlState, PasswordText, {.ToolTip = "Password"}) /* every character shown as "*" */ \
+    X(ControlState, cmdEnterPassword, {.Caption = "&Enter", \
+        .ToolTip = "Click to enter password"}) \
+    X(ControlState, DifficultyList, {.ToolTip = "Rated difficulty"}) \
+    X(ControlState, ShowStatusLineCheck, {.Caption = "Show status line on main screen", \
+        .ToolTip = "Check to enable status line info"}) \
+    X(ControlState, CommentsFrame, {.Caption = "Comments"}) \
+    /* Multi-line: Ctrl+Enter types a line break, Enter presses OK. */ \
+    X(ControlState, txtComments) \
+    X(ControlState, cmdSavePatient, {.Caption = "&Save as new patient", \
+        .ToolTip = "Add current data as new patient"}) \
+    X(ControlState, cmdDeletePatient, {.Caption = "&Delete Patient", \
+        .ToolTip = "Mark patient as deleted"}) \
+    X(ControlState, cmdUnDeletePatient, {.Caption = "&Undelete Patient", \
+        .ToolTip = "Restore patient marked deleted"}) \
+ \
+    /* Pages "Transmission" and "NOHL". */ \
+    X(ControlState, cmdEqualise, {.Caption = "&Equalise to earphone"}) \
+    X(ControlState, cmdEqualise2, {.Caption = "&Equalise to earphone"})
+
+// The names the patient editor's view gives its widgets, one for each control of the list.
+namespace PatientEditorControlNames {
+#define ORVIK_NAME(Type, Name, ...) inline constexpr char Name[] = #Name;
+ORVIK_PATIENT_EDITOR_CONTROLS(ORVIK_NAME)
+#undef ORVIK_NAME
+} // namespace PatientEditorControlNames
+
+// The controls of the patient editor with what they show before the first patient is shown.
 struct PatientEditorControls {
     ControlState Window{.Caption = "Patients"};   // the title, beside the program's name
-    ControlState cmdOK{.Caption = "&OK"};         // default button: the Enter key presses it
-    ControlState cmdCancel{.Caption = "&Cancel"}; // cancel button: the Esc key presses it
-    ControlState SSTab1{.Entries = {PatientEditorPages.begin(), PatientEditorPages.end()},
-                        .SelectedEntry = 0};
 
-    // Page "Patient". PatientList is a combo box: Entries are the patients of the file, Caption
-    // the text of its editable line.
-    ControlState PatientList{.ToolTip = "Patient description"};
-    ControlState PatientIndexLabel{.ToolTip = "Index number in file"};
-    ControlState PasswordCheck{.Caption = "Password enabled",
-                               .ToolTip = "Check to enable password"};
-    ControlState PasswordText{.ToolTip = "Password"}; // every character shown as "*"
-    ControlState cmdEnterPassword{.Caption = "&Enter", .ToolTip = "Click to enter password"};
-    ControlState DifficultyList{.ToolTip = "Rated difficulty"};
-    ControlState ShowStatusLineCheck{.Caption = "Show status line on main screen",
-                                     .ToolTip = "Check to enable status line info"};
-    ControlState CommentsFrame{.Caption = "Comments"};
-    ControlState txtComments; // multi-line; Ctrl+Enter types a line break, Enter presses OK
-    ControlState cmdSavePatient{.Caption = "&Save as new patient",
-                                .ToolTip = "Add current data as new patient"};
-    ControlState cmdDeletePatient{.Caption = "&Delete Patient",
-                                  .ToolTip = "Mark patient as deleted"};
-    ControlState cmdUnDeletePatient{.Caption = "&Undelete Patient",
-                                    .ToolTip = "Restore patient marked deleted"};
-
-    // Pages "Transmission" and "NOHL".
-    ControlState cmdEqualise{.Caption = "&Equalise to earphone"};
-    ControlState cmdEqualise2{.Caption = "&Equalise to earphone"};
+#define ORVIK_MEMBER(Type, Name, ...) Type Name __VA_ARGS__;
+    ORVIK_PATIENT_EDITOR_CONTROLS(ORVIK_MEMBER)
+#undef ORVIK_MEMBER
 
     // The 240 parameter boxes: one array of eight, in frequency column order, per row of
     // ParameterRows() and in its order, named after the row's BoxName.

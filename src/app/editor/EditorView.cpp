@@ -3,6 +3,7 @@
 #include "app/editor/ParameterPage.h"
 #include "app/widgets/PasswordEntry.h"
 #include "app/widgets/TypedTextComboBox.h"
+#include "editor/PatientEditorControls.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -21,6 +22,9 @@
 #include <map>
 
 namespace {
+
+// The widgets take the names of the editor's controls.
+namespace Names = PatientEditorControlNames;
 
 template <typename Widget, typename... Arguments>
 Widget* Make(const char* Name, const char* ToolTip, Arguments&&... Args) {
@@ -50,30 +54,31 @@ constexpr char PasswordNote[] =
 QWidget* MakePatientPage(EditorView& View, QWidget* Parent) {
     auto* page = new QWidget(Parent);
     auto* selected = new QGroupBox("Selected patient", page);
-    View.PatientIndexLabel = Make<QLabel>("PatientIndexLabel", "Index number in file", selected);
+    View.PatientIndexLabel =
+        Make<QLabel>(Names::PatientIndexLabel, "Index number in file", selected);
     View.PatientIndexLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     View.PatientIndexLabel->setMinimumWidth(
         View.PatientIndexLabel->fontMetrics().horizontalAdvance("0000") + 8);
     View.PatientIndexLabel->setAlignment(Qt::AlignCenter);
-    View.PatientList = Make<TypedTextComboBox>("PatientList", "Patient description", selected);
+    View.PatientList = Make<TypedTextComboBox>(Names::PatientList, "Patient description", selected);
     // As wide as a name of 32 characters, however long the names of the file are: measuring
     // every name would delay the editor's first frame. The entries have no icons, so it keeps no
     // room for one.
     View.PatientList->setMinimumContentsLength(32);
     View.PatientList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     View.PatientList->setIconSize(QSize(0, 0));
-    View.PasswordCheck =
-        Make<QCheckBox>("PasswordCheck", "Check to enable password", "Password enabled", selected);
-    View.PasswordText = Make<QLineEdit>("PasswordText", "Password", selected);
+    View.PasswordCheck = Make<QCheckBox>(Names::PasswordCheck, "Check to enable password",
+                                         "Password enabled", selected);
+    View.PasswordText = Make<QLineEdit>(Names::PasswordText, "Password", selected);
     ShowAsPassword(*View.PasswordText);
     View.cmdEnterPassword =
-        MakeButton("cmdEnterPassword", "&Enter", "Click to enter password", selected);
-    View.DifficultyList = Make<QListWidget>("DifficultyList", "Rated difficulty", selected);
+        MakeButton(Names::cmdEnterPassword, "&Enter", "Click to enter password", selected);
+    View.DifficultyList = Make<QListWidget>(Names::DifficultyList, "Rated difficulty", selected);
     // Tall enough for its three entries without scrolling.
     const int rowHeight = View.DifficultyList->fontMetrics().lineSpacing() + 6;
     View.DifficultyList->setFixedHeight(3 * rowHeight + 2 * View.DifficultyList->frameWidth());
     View.ShowStatusLineCheck =
-        Make<QCheckBox>("ShowStatusLineCheck", "Check to enable status line info",
+        Make<QCheckBox>(Names::ShowStatusLineCheck, "Check to enable status line info",
                         "Show status line on main screen", selected);
 
     auto* grid = new QGridLayout(selected);
@@ -94,17 +99,17 @@ QWidget* MakePatientPage(EditorView& View, QWidget* Parent) {
     grid->addWidget(passwords, 4, 0, 1, 4);
     grid->setColumnStretch(2, 1);
 
-    View.CommentsFrame = Make<QGroupBox>("CommentsFrame", "", "Comments", page);
-    View.txtComments = Make<QPlainTextEdit>("txtComments", "", View.CommentsFrame);
+    View.CommentsFrame = Make<QGroupBox>(Names::CommentsFrame, "", "Comments", page);
+    View.txtComments = Make<QPlainTextEdit>(Names::txtComments, "", View.CommentsFrame);
     View.txtComments->setAccessibleName("Comments");
     (new QVBoxLayout(View.CommentsFrame))->addWidget(View.txtComments);
 
-    View.cmdSavePatient =
-        MakeButton("cmdSavePatient", "&Save as new patient", "Add current data as new patient", page);
+    View.cmdSavePatient = MakeButton(Names::cmdSavePatient, "&Save as new patient",
+                                     "Add current data as new patient", page);
     View.cmdDeletePatient =
-        MakeButton("cmdDeletePatient", "&Delete Patient", "Mark patient as deleted", page);
-    View.cmdUnDeletePatient =
-        MakeButton("cmdUnDeletePatient", "&Undelete Patient", "Restore patient marked deleted", page);
+        MakeButton(Names::cmdDeletePatient, "&Delete Patient", "Mark patient as deleted", page);
+    View.cmdUnDeletePatient = MakeButton(Names::cmdUnDeletePatient, "&Undelete Patient",
+                                         "Restore patient marked deleted", page);
     auto* commands = new QHBoxLayout;
     commands->addWidget(View.cmdSavePatient);
     commands->addWidget(View.cmdDeletePatient);
@@ -127,13 +132,14 @@ QWidget* MakePatientPage(EditorView& View, QWidget* Parent) {
 EditorView::EditorView(QDialog& Dialog) {
     Dialog.setObjectName("frmPatient");
     SSTab1 = new QTabWidget(&Dialog);
-    SSTab1->setObjectName("SSTab1");
+    SSTab1->setObjectName(Names::SSTab1);
     SSTab1->setAccessibleName("Patient pages");
     SSTab1->addTab(MakePatientPage(*this, SSTab1), "Patient");
 
     // The equalise buttons stand beside the frame whose rows they overwrite.
     const std::map<QString, std::pair<QPushButton*&, const char*>> besideFrame{
-        {"Insert to cochlea", {cmdEqualise, "cmdEqualise"}}, {"Bone", {cmdEqualise2, "cmdEqualise2"}}};
+        {"Insert to cochlea", {cmdEqualise, Names::cmdEqualise}},
+        {"Bone", {cmdEqualise2, Names::cmdEqualise2}}};
     for (auto& [caption, frames] : ParameterPageFrames()) {
         for (ParameterPage::Frame& frame : frames) {
             if (const auto button = besideFrame.find(frame.Caption); button != besideFrame.end()) {
@@ -153,9 +159,9 @@ EditorView::EditorView(QDialog& Dialog) {
                            return Left->RowCount() < Right->RowCount();
                        }))
         ->HoldRoom();
-    cmdOK = MakeButton("cmdOK", "&OK", "", &Dialog);
+    cmdOK = MakeButton(Names::cmdOK, "&OK", "", &Dialog);
     cmdOK->setDefault(true);
-    cmdCancel = MakeButton("cmdCancel", "&Cancel", "", &Dialog);
+    cmdCancel = MakeButton(Names::cmdCancel, "&Cancel", "", &Dialog);
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(cmdOK);
     buttons->addWidget(cmdCancel);

@@ -10,6 +10,9 @@
 
 namespace {
 
+// The widgets take the names of the dialog's controls.
+namespace Names = NewPatientControlNames;
+
 QLineEdit* MakeEntry(const char* Name, bool Secret, QWidget* Parent) {
     auto* entry = new QLineEdit(Parent);
     entry->setObjectName(Name);
@@ -32,24 +35,25 @@ QLabel* MakeLabel(const char* Name, QWidget* Buddy, QWidget* Parent) {
 NewPatientDialog::NewPatientDialog(bool AskPassword, QWidget* Parent)
     : QDialog(Parent), m_Model(AskPassword) {
     setObjectName("NewPatientForm");
-    auto* name = MakeEntry("NewPatientText", false, this);
-    auto* password1 = MakeEntry("Password1Text", true, this);
-    auto* password2 = MakeEntry("Password2Text", true, this);
+    auto* name = MakeEntry(Names::NewPatientText, false, this);
+    auto* password1 = MakeEntry(Names::Password1Text, true, this);
+    auto* password2 = MakeEntry(Names::Password2Text, true, this);
     auto* ok = new QPushButton(this);
-    ok->setObjectName("cmdOK");
+    ok->setObjectName(Names::cmdOK);
     ok->setDefault(true);
     auto* cancel = new QPushButton(this);
-    cancel->setObjectName("cmdCancel");
+    cancel->setObjectName(Names::cmdCancel);
     cancel->setAutoDefault(false);
 
     // Input order: name, password, repeated password, OK, Cancel.
     auto* entries = new QVBoxLayout;
-    for (const auto& [label, entry] : {std::pair{"Label3", name}, std::pair{"Label1", password1},
-                                       std::pair{"Label2", password2}}) {
+    for (const auto& [label, entry] :
+         {std::pair{Names::Label3, name}, std::pair{Names::Label1, password1},
+          std::pair{Names::Label2, password2}}) {
         entries->addWidget(MakeLabel(label, entry, this));
         entries->addWidget(entry);
         if (entry == name) {
-            auto* length = MakeLabel("NameLength", nullptr, this);
+            auto* length = MakeLabel(Names::NameLength, nullptr, this);
             length->setAlignment(Qt::AlignRight);
             entries->addWidget(length);
         }

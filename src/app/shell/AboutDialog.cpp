@@ -10,6 +10,9 @@
 
 namespace {
 
+// The widgets take the names of the About box's controls.
+namespace Names = AboutControlNames;
+
 QLabel* MakeWrappedLabel(const char* Name, QWidget* Parent) {
     auto* label = new QLabel(Parent);
     label->setObjectName(Name);
@@ -22,23 +25,23 @@ QLabel* MakeWrappedLabel(const char* Name, QWidget* Parent) {
 AboutDialog::AboutDialog(QWidget* Parent) : QDialog(Parent) {
     setObjectName("frmAbout");
     auto* icon = new IconView(64, this);
-    icon->setObjectName("picIcon");
-    auto* title = MakeWrappedLabel("lblTitle", this);
+    icon->setObjectName(Names::picIcon);
+    auto* title = MakeWrappedLabel(Names::lblTitle, this);
     QFont titleFont = title->font();
     titleFont.setPointSize(titleFont.pointSize() * 2);
     titleFont.setBold(true);
     title->setFont(titleFont);
-    auto* version = MakeWrappedLabel("lblVersion", this);
-    auto* description = MakeWrappedLabel("lblDescription", this);
-    auto* disclaimer = MakeWrappedLabel("lblDisclaimer", this);
+    auto* version = MakeWrappedLabel(Names::lblVersion, this);
+    auto* description = MakeWrappedLabel(Names::lblDescription, this);
+    auto* disclaimer = MakeWrappedLabel(Names::lblDisclaimer, this);
     auto* line = new QFrame(this);
-    line->setObjectName("Line1");
+    line->setObjectName(Names::Line1);
     line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     auto* ok = new QPushButton(this);
-    ok->setObjectName("cmdOK");
+    ok->setObjectName(Names::cmdOK);
     ok->setDefault(true);
     auto* sysInfo = new QPushButton(this);
-    sysInfo->setObjectName("cmdSysInfo");
+    sysInfo->setObjectName(Names::cmdSysInfo);
     sysInfo->setAutoDefault(false);
 
     auto* text = new QVBoxLayout;
