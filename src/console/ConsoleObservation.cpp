@@ -98,12 +98,12 @@ void AudiometerMainForm::RunObserved(const std::function<void()>& Operation) {
         const ConsoleEvent event{observation.Time, after, std::move(what)};
         // A copy: an observer may remove itself or another while it is told.
         const auto observers = m_Observers;
-        for (const auto& [handle, observer] : observers) {
+        for (const auto& entry : observers) {
             const bool stillThere =
                 std::any_of(m_Observers.begin(), m_Observers.end(),
-                            [&](const auto& Entry) { return Entry.first == handle; });
+                            [&](const auto& Entry) { return Entry.first == entry.first; });
             if (stillThere) {
-                observer->Observe(event);
+                entry.second->Observe(event);
             }
         }
     }
