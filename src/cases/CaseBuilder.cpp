@@ -149,10 +149,10 @@ private:
         const std::int16_t feigned = Ear.NonOrganic;
         // The cochlea's own grid level: the organic bone threshold, or the air threshold where
         // bone answers nothing; no lower than its lowest threshold allows.
-        int cochlea = bone.Level ? *bone.Level - feigned
-                                 : (air.Level ? *air.Level - feigned : DeadCochlea);
-        const int lowest = static_cast<int>(std::ceil((LowestLevel + BelowGrid + Answers.UpDown / 2.0) /
-                                                      GridStep)) *
+        int cochlea =
+            bone.Level ? *bone.Level - feigned : (air.Level ? *air.Level - feigned : DeadCochlea);
+        const int lowest = static_cast<int>(std::ceil(
+                               (LowestLevel + BelowGrid + Answers.UpDown / 2.0) / GridStep)) *
                            GridStep;
         cochlea = std::clamp(cochlea, lowest, int{DeadCochlea});
         EarPlan plan;
@@ -201,14 +201,13 @@ std::int16_t QuietThreshold(const Patient& Made, ::Ear Side, std::size_t Index) 
     quiet.Noise = {Frequency(Index), 0, 0, false};
     const MaskingComponents m =
         Made.ComputeMaskingComponents(quiet, Made.ComputeCochlearLevels(quiet));
-    return Side == ::Ear::Right ? Patient::SumLevelsPower(m.QuietRight, m.PeripheralRight,
-                                                          m.CentralRight)
-                                : Patient::SumLevelsPower(m.QuietLeft, m.PeripheralLeft,
-                                                          m.CentralLeft);
+    return Side == ::Ear::Right
+               ? Patient::SumLevelsPower(m.QuietRight, m.PeripheralRight, m.CentralRight)
+               : Patient::SumLevelsPower(m.QuietLeft, m.PeripheralLeft, m.CentralLeft);
 }
 
-void SetEar(Patient& Made, ::Ear Side, const PerFrequency<EarPlan>& Plan, const Attenuations& Across,
-            Responses Answers, std::int16_t NonOrganic) {
+void SetEar(Patient& Made, ::Ear Side, const PerFrequency<EarPlan>& Plan,
+            const Attenuations& Across, Responses Answers, std::int16_t NonOrganic) {
     const bool right = Side == ::Ear::Right;
     for (std::int16_t k = 0; k < modSim::GridSize; ++k) {
         const EarPlan& point = Plan[static_cast<std::size_t>(k)];
@@ -262,9 +261,8 @@ void SettleThresholds(Patient& Made, const std::array<PerFrequency<EarPlan>, 2>&
                 if (off == 0) {
                     continue;
                 }
-                const auto movedTo = static_cast<std::int16_t>(
-                    std::clamp(AbsoluteThreshold(Made, side, k) - off, int{LowestLevel},
-                               int{DeadCochlea}));
+                const auto movedTo = static_cast<std::int16_t>(std::clamp(
+                    AbsoluteThreshold(Made, side, k) - off, int{LowestLevel}, int{DeadCochlea}));
                 if (movedTo != AbsoluteThreshold(Made, side, k)) {
                     const auto set = side == ::Ear::Right ? &Patient::SetRabsThreshSignal
                                                           : &Patient::SetLabsThreshSignal;
@@ -302,9 +300,9 @@ UnmaskedAudiogram Predict(const Target& Wanted, const std::array<PerFrequency<Ea
                     test.Cochlea + (kind == Transducer::Bone ? test.Bone : test.Air);
                 const double crossRoute = Plans[other][k].Cochlea + Across[own].Of(kind, k);
                 // The side whose cochlea hears it best answers, with its own feigned loss.
-                const double boundary =
-                    ownRoute < crossRoute ? ownRoute + Wanted.Ears[own].NonOrganic
-                                          : crossRoute + Wanted.Ears[other].NonOrganic;
+                const double boundary = ownRoute < crossRoute
+                                            ? ownRoute + Wanted.Ears[own].NonOrganic
+                                            : crossRoute + Wanted.Ears[other].NonOrganic;
                 unmasked[own][static_cast<std::size_t>(kind)][k] = Grid(boundary, Maximum(kind));
             }
         }
@@ -325,9 +323,9 @@ void Verify(const Patient& Made, const Target& Wanted, std::vector<Refusal>& Ref
                 const Threshold want = kind == Transducer::Bone ? ear.BoneAt(k) : ear.Air[k];
                 const auto shows = Expected::EarThreshold(Made, side, kind, Frequency(k), GridStep);
                 if (shows != want.Level) {
-                    Refusals.push_back({side, ConductionOf(kind), Frequency(k),
-                                        "the model shows " + Shown(shows) + " here, not " +
-                                            Shown(want.Level)});
+                    Refusals.push_back(
+                        {side, ConductionOf(kind), Frequency(k),
+                         "the model shows " + Shown(shows) + " here, not " + Shown(want.Level)});
                 }
             }
         }
@@ -349,7 +347,7 @@ Built Build(const Target& Wanted, std::uint32_t Seed) {
     Built built;
     Planner planner(Wanted, built.Refusals);
     const std::array<PerFrequency<EarPlan>, 2> plans{planner.Ear(Ear::Left),
-                                                      planner.Ear(Ear::Right)};
+                                                     planner.Ear(Ear::Right)};
     if (!built.Refusals.empty()) {
         return built;
     }

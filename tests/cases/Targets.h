@@ -1,10 +1,12 @@
 #pragma once
 
+#include "cases/CaseBuilder.h"
 #include "cases/CaseTarget.h"
 
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <string>
 
 // Short ways to write a target audiogram in a test.
 namespace TestTargets {
@@ -20,5 +22,9 @@ Cases::EarTarget Hearing(Levels Air, Levels Bone = {}, std::int16_t NonOrganic =
 
 Cases::Target Both(const Cases::EarTarget& Left, const Cases::EarTarget& Right,
                    Cases::Difficulty Responses = Cases::Difficulty::Medium);
+
+// Every point where the built patient's ear threshold differs from the target, or its unmasked
+// threshold from the one the builder promised; empty when there is none.
+std::string Differences(const Cases::Target& Wanted, const Cases::Built& Result);
 
 } // namespace TestTargets
