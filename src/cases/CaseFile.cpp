@@ -1,7 +1,7 @@
 // Case files: JSON read with every fault named, written in one canonical layout.
 #include "cases/CaseFile.h"
 
-#include "editor/PatientNameRules.h"
+#include "cases/CaseValues.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,7 +13,6 @@ using nlohmann::json;
 
 constexpr const char* Format = "orvik-case";
 constexpr int Version = 1;
-constexpr const char* NoResponseText = "NR";
 
 [[noreturn]] void Fail(const std::string& Why) {
     throw CaseFileError(Why);
@@ -35,15 +34,16 @@ std::string Text(const json& Object, const char* Key, const std::string& Where) 
     return value.get<std::string>();
 }
 
+CaseValues::WholeNumber WholeNumberOf(const json& Value) {
+    return Value.is_number_integer() ? CaseValues::WholeNumber(Value.get<long long>())
+                                     : std::nullopt;
+}
+
 Threshold ThresholdOf(const json& Value, const std::string& Where) {
-    if (Value.is_string() && Value.get<std::string>() == NoResponseText) {
+    if (Value.is_string() && Value.get<std::string>() == CaseValues::NoResponseText) {
         return Threshold::NoResponse();
     }
-    if (!Value.is_number_integer() || Value.get<long long>() < -100 ||
-        Value.get<long long>() > 200) {
-        Fail(Where + ": a threshold is a whole number of dB or \"NR\"");
-    }
-    return Threshold::At(static_cast<std::int16_t>(Value.get<int>()));
+    return CaseValues::Level(WholeNumberOf(Value), Where);
 }
 
 const json& EightValues(const json& Ear, const char* Key, const std::string& Where) {
@@ -72,12 +72,7 @@ EarTarget ReadEar(const json& Ear, const std::string& Where) {
         }
     }
     if (Ear.contains("non_organic")) {
-        const json& feigned = Ear["non_organic"];
-        if (!feigned.is_number_integer() || feigned.get<long long>() < 0 ||
-            feigned.get<long long>() > 100) {
-            Fail(Where + ": \"non_organic\" must be a whole number of dB from 0 to 100");
-        }
-        target.NonOrganic = static_cast<std::int16_t>(feigned.get<int>());
+        target.NonOrganic = CaseValues::NonOrganic(WholeNumberOf(Ear["non_organic"]), Where);
     }
     return target;
 }
@@ -94,26 +89,10 @@ Case ReadCaseObject(const json& Object, const std::string& Where) {
         Fail(Where + " is a case of another version; this program reads version 1");
     }
     Case read;
-    read.Name = Text(Object, "name", Where);
-    if (const std::string problem = PatientNameRules::Problem(read.Name); !problem.empty()) {
-        Fail(Where + ": the name: " + problem);
-    }
-    const std::string profile = Text(Object, "profile", Where);
-    const auto kind = ProfileWithId(profile);
-    if (!kind) {
-        Fail(Where + ": no profile is called \"" + profile + "\"");
-    }
-    read.Kind = *kind;
-    const auto difficulty = DifficultyNamed(Text(Object, "difficulty", Where));
-    if (!difficulty) {
-        Fail(Where + ": \"difficulty\" must be \"Low\", \"Medium\" or \"High\"");
-    }
-    read.Wanted.Responses = *difficulty;
-    const json& seed = Member(Object, "seed", Where);
-    if (!seed.is_number_unsigned() || seed.get<unsigned long long>() > UINT32_MAX) {
-        Fail(Where + ": \"seed\" must be a whole number from 0 to 4294967295");
-    }
-    read.Seed = seed.get<std::uint32_t>();
+    read.Name = CaseValues::Name(Text(Object, "name", Where), Where);
+    read.Kind = CaseValues::ProfileOf(Text(Object, "profile", Where), Where);
+    read.Wanted.Responses = CaseValues::DifficultyOf(Text(Object, "difficulty", Where), Where);
+    read.Seed = CaseValues::Seed(WholeNumberOf(Member(Object, "seed", Where)), Where);
     read.History = Text(Object, "history", Where);
     read.Teaches = Text(Object, "teaches", Where);
     read.Wanted.Of(Ear::Left) = ReadEar(Member(Object, "left", Where), Where + ", left");
@@ -130,7 +109,7 @@ json Parse(const std::string& Text) {
 }
 
 json ThresholdJson(const Threshold& Level) {
-    return Level.Level ? json(*Level.Level) : json(NoResponseText);
+    return Level.Level ? json(*Level.Level) : json(CaseValues::NoResponseText);
 }
 
 json EarJson(const EarTarget& Ear) {
