@@ -104,4 +104,26 @@ Patient ReadBack(const std::string& File, std::int16_t Number) {
     return patient;
 }
 
+void MakeCaseFile(const std::string& Path, const std::vector<Cases::Case>& Cases) {
+    ASSERT_EQ(Patient().WriteFileIndex(Path), 0);
+    for (const Cases::Case& wanted : Cases) {
+        const Cases::Built built = Cases::BuildCase(wanted);
+        ASSERT_TRUE(built.Made) << wanted.Name;
+        ASSERT_EQ(built.Made->AddPatientToFile(Path), 0);
+    }
+}
+
+void ExpectCasePatients(const std::string& File, const std::vector<Cases::Case>& Cases) {
+    const TempDirectory scratch;
+    const std::string expected = scratch.File("expected.dat");
+    MakeCaseFile(expected, Cases);
+    ASSERT_EQ(Patient().GetNumberOfPatients(File), static_cast<std::int16_t>(Cases.size()));
+    for (std::size_t index = 0; index < Cases.size(); ++index) {
+        SCOPED_TRACE("case " + std::to_string(index + 1) + ", " + Cases[index].Name);
+        const auto number = static_cast<std::int16_t>(index + 1);
+        ExpectSamePatient(ReadBack(expected, number), ReadBack(File, number));
+    }
+    EXPECT_EQ(TempDirectory::ReadBytes(File), TempDirectory::ReadBytes(expected));
+}
+
 } // namespace OrvikDbFixtures

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cases/CaseFile.h"
 #include "patient/Patient.h"
 #include "support/TempDirectory.h"
 
@@ -43,5 +44,12 @@ void ExpectSamePatient(const Patient& Expected, const Patient& Actual);
 
 // Patient Number of File, read by the database operation.
 Patient ReadBack(const std::string& File, std::int16_t Number);
+
+// What build makes of Cases in a new file: a database as --create makes it, then the builder's
+// patient of each case appended in order.
+void MakeCaseFile(const std::string& Path, const std::vector<Cases::Case>& Cases);
+
+// File holds exactly what MakeCaseFile makes of Cases: patient by patient, then byte for byte.
+void ExpectCasePatients(const std::string& File, const std::vector<Cases::Case>& Cases);
 
 } // namespace OrvikDbFixtures

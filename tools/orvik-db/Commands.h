@@ -6,6 +6,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The commands of orvik-db. Each returns an exit code of ExitCodes; what it finds goes to Out,
 // what goes wrong to Err, the core's messages included.
@@ -28,6 +29,11 @@ int ExportPatients(const ToolContext& Context, const std::string& File, ExportFo
 // JsonFile "-" reads the standard input. Create makes File an empty database when it is missing.
 int ImportPatients(const ToolContext& Context, const std::string& File, const std::string& JsonFile,
                    bool Create);
+
+// Builds a patient from each case of Inputs, case files (JSON) or, for a .csv file, a case table;
+// "-" reads JSON from the standard input. The patients are appended to File as import appends.
+int BuildPatients(const ToolContext& Context, const std::string& File,
+                  const std::vector<std::string>& Inputs, bool Create);
 
 int VerifyFile(const ToolContext& Context, const std::string& File);
 

@@ -1,31 +1,12 @@
 // import: patients from JSON appended to a file, as the editor's "Save as new patient" appends.
+#include "AppendPatients.h"
 #include "Commands.h"
-#include "Counted.h"
 #include "ExitCodes.h"
+#include "InputText.h"
 #include "PatientFile.h"
 #include "PatientJson.h"
-#include "database/DatabaseFormat.h"
-
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 
 namespace {
-
-std::optional<std::string> ReadText(const ToolContext& Context, const std::string& Path) {
-    if (Path == "-") {
-        return std::string(std::istreambuf_iterator<char>(Context.In), {});
-    }
-    std::ifstream in(Path, std::ios::binary);
-    if (!in) {
-        Context.Err << "orvik-db: cannot read " << Path << "\n";
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The editor's range check, column by column and within a column in its check order, with its
 // message; then the values stored as the editor stores them.
@@ -43,10 +24,9 @@ std::optional<Patient> Checked(const ToolContext& Context, const PatientJson::Pa
                 Context.Err << "orvik-db: patient " << Index + 1 << " ("
                             << PatientFile::ShortName(patient) << "), " << parameter.Stem << " at "
                             << FrequencyCaptions()[static_cast<std::size_t>(column)] << " Hz:\n";
-                Ui::AskUser(std::string(parameter.MessageName) +
-                                       " must be a number between " + parameter.LowerText +
-                                       " and " + parameter.UpperText,
-                                   Ui::StyleStopOk, Ui::ApplicationTitle);
+                Ui::AskUser(std::string(parameter.MessageName) + " must be a number between " +
+                                parameter.LowerText + " and " + parameter.UpperText,
+                            Ui::StyleStopOk, Ui::ApplicationTitle);
                 return std::nullopt;
             }
             parameter.Store(patient, column, value);
@@ -59,7 +39,7 @@ std::optional<Patient> Checked(const ToolContext& Context, const PatientJson::Pa
 
 int ImportPatients(const ToolContext& Context, const std::string& File, const std::string& JsonFile,
                    bool Create) {
-    const std::optional<std::string> text = ReadText(Context, JsonFile);
+    const std::optional<std::string> text = ReadInput(Context, JsonFile);
     if (!text) {
         return ExitCodes::Failed;
     }
@@ -78,29 +58,5 @@ int ImportPatients(const ToolContext& Context, const std::string& File, const st
         return ExitCodes::Refused;
     }
 
-    std::error_code error;
-    if (Create && !std::filesystem::exists(File, error) && Patient().WriteFileIndex(File) != 0) {
-        return ExitCodes::Failed;
-    }
-    const std::optional<std::int16_t> count = PatientFile::CountPatients(File, Context.Messages);
-    if (!count) {
-        return ExitCodes::Failed;
-    }
-    // Nothing is added unless everything fits.
-    const std::size_t room = static_cast<std::size_t>(DatabaseFormat::IndexCapacity - *count);
-    if (patients.size() > room) {
-        Context.Err << "orvik-db: " << File << " has room for " << room << " more, not for "
-                    << Patients(patients.size()) << "\n";
-        return ExitCodes::Refused;
-    }
-    for (std::size_t added = 0; added < patients.size(); ++added) {
-        if (patients[added].AddPatientToFile(File) != 0) {
-            Ui::ShowWarning("Error adding new patient to database file");
-            Context.Err << "orvik-db: " << added << " of " << Patients(patients.size())
-                        << " added before the failure\n";
-            return ExitCodes::Failed;
-        }
-    }
-    Context.Out << "Added " << Patients(patients.size()) << " to " << File << "\n";
-    return ExitCodes::Success;
+    return AppendPatients(Context, File, patients, Create);
 }

@@ -33,7 +33,21 @@ constexpr const char* ExitCodeText = R"(Exit codes:
   1  a file could not be read or written, or is damaged (the messages say why)
   2  the command line is wrong
   3  input refused: JSON that is not a patient list or fails the editor's range check,
-     a wrong or missing password, a patient that is not there, an output file that exists)";
+     a case that cannot be read or built, a file without room, a wrong or missing password,
+     a patient that is not there, an output file that exists)";
+
+// The case table's columns, as CaseCsv.h describes them.
+constexpr const char* CaseTableText = R"(Inputs:
+  A .json file holds a case or an array of cases; - reads them from standard input.
+  A .csv file is a case table, one case per row, after a first row naming the columns
+  (in any order; a cell may hold commas and line breaks where it is quoted):
+    name,profile,difficulty,seed,history,teaches      as in a case file
+    left_air_250,...,left_air_8000                    dB HL, or NR for no response
+    left_bone_250,...,left_bone_8000                  an empty cell: bone as air
+    left_non_organic                                  dB feigned; an empty cell: none
+    right_air_250,...,right_non_organic               the same for the right ear
+  The frequencies are 250, 500, 1000, 2000, 3000, 4000, 6000 and 8000 Hz; the bone and
+  non-organic columns may be left out.)";
 
 struct Options {
     std::string File;
@@ -43,6 +57,7 @@ struct Options {
     bool Csv = false;
     std::optional<std::string> Output;
     std::string JsonFile;
+    std::vector<std::string> Inputs;
     bool Create = false;
     std::string NewFile;
 };
@@ -105,6 +120,22 @@ std::vector<CommandEntry> DeclareCommands(CLI::App& App, Options& Chosen) {
                             return ImportPatients(c, Chosen.File, Chosen.JsonFile, Chosen.Create);
                         }});
 
+    CLI::App* build = AddCommand(
+        App, "build",
+        "Append patients built from cases: each shows its target audiogram as a careful tester "
+        "finds it",
+        Chosen);
+    build
+        ->add_option("INPUT", Chosen.Inputs,
+                     "case files (.json, - for standard input) or case "
+                     "tables (.csv)")
+        ->required();
+    build->add_flag("--create", Chosen.Create, "create FILE as an empty database when missing");
+    build->footer(CaseTableText);
+    commands.push_back({build, [&](const ToolContext& c) {
+                            return BuildPatients(c, Chosen.File, Chosen.Inputs, Chosen.Create);
+                        }});
+
     CLI::App* verify =
         AddCommand(App, "verify",
                    "Check every patient as reading it does; exit 0 only for a sound file", Chosen);
@@ -129,8 +160,8 @@ std::string Usage(const CLI::App& App) {
 
 int RunOrvikDb(const std::vector<std::string>& Arguments, std::istream& In, std::ostream& Out,
                std::ostream& Err) {
-    CLI::App app("Lists, shows, exports, imports, verifies and compacts Orvik patient database "
-                 "files.",
+    CLI::App app("Lists, shows, exports, imports, builds, verifies and compacts Orvik patient "
+                 "database files.",
                  "orvik-db");
     app.set_version_flag("--version", std::string("orvik-db ") + ORVIK_VERSION);
     app.require_subcommand(1);
