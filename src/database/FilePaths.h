@@ -24,4 +24,9 @@ std::string DirectoryPart(const std::string& Path);
 // The file name part of Path: what follows its last separator (or drive colon).
 std::string FileNamePart(const std::string& Path);
 
+// The case library the program comes with, OrvikCases.dat: beside the program (as in the build
+// tree), else among the installed data (share/orvik beside the program's bin); empty when neither
+// holds it.
+std::string CaseLibraryPath(const std::string& ProgramDirectory);
+
 } // namespace FilePaths
