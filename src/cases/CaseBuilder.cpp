@@ -26,14 +26,20 @@ struct Responses {
 };
 constexpr std::array<Responses, 3> ResponsesOf{{{2, 1}, {4, 3}, {8, 5}}};
 
-// Interaural attenuation at the grid frequencies, before the seed's shift of -5, 0 or +5 dB. Each
-// is 2 dB over the 5-dB grid: a tone heard across the head is answered half a dB below a grid
-// level, and never ties with the test ear, which answers 2.5 dB below one.
-constexpr PerFrequency<std::int16_t> EarphoneAttenuation{47, 52, 52, 57, 62, 67, 67, 72};
-constexpr PerFrequency<std::int16_t> InsertAttenuation{62, 67, 67, 72, 77, 77, 77, 77};
-constexpr PerFrequency<std::int16_t> BoneAttenuation{2, 2, 7, 7, 12, 12, 12, 12};
-constexpr std::int16_t InsertAttenuationRange[2]{57, 77};
-constexpr std::int16_t BoneAttenuationRange[2]{2, 12};
+// Interaural attenuation at the grid frequencies, before the seed's shift of -5, 0 or +5 dB, and
+// the range the shift stays in. Each is 2 dB over the 5-dB grid: a tone heard across the head is
+// answered half a dB below a grid level, and never ties with the test ear, which answers 2.5 dB
+// below one. None lies more than 2 dB over the shadow attenuation a clinician allows for (60 dB
+// through earphones, 80 through inserts, 10 by bone): with more, the unmasked answers of an
+// organic loss would lie above its shadow curve, the sign of a feigned loss.
+struct AttenuationRange {
+    PerFrequency<std::int16_t> Base;
+    std::int16_t Least;
+    std::int16_t Most;
+};
+constexpr AttenuationRange EarphoneAttenuation{{47, 52, 52, 57, 62, 62, 62, 62}, 42, 62};
+constexpr AttenuationRange InsertAttenuation{{62, 67, 67, 72, 77, 77, 77, 77}, 57, 77};
+constexpr AttenuationRange BoneAttenuation{{2, 2, 7, 7, 12, 12, 12, 12}, 2, 12};
 
 // Where an ascending tone is first answered: every route of a built patient answers from a level
 // 2.5 dB (own ear) or 0.5 dB (across the head) below a grid level, never on one.
@@ -177,21 +183,17 @@ private:
 
 // The seed's choice of attenuations for one ear's routes across the head.
 Attenuations ChooseAttenuations(std::mt19937& Engine) {
-    const auto shift = [&Engine] { return static_cast<std::int16_t>(5 * (Engine() % 3) - 5); };
-    const std::int16_t earphone = shift();
-    const std::int16_t insert = shift();
-    const std::int16_t bone = shift();
-    Attenuations chosen{};
-    for (std::size_t index = 0; index < chosen.Earphone.size(); ++index) {
-        chosen.Earphone[index] = static_cast<std::int16_t>(EarphoneAttenuation[index] + earphone);
-        chosen.Insert[index] =
-            std::clamp<std::int16_t>(static_cast<std::int16_t>(InsertAttenuation[index] + insert),
-                                     InsertAttenuationRange[0], InsertAttenuationRange[1]);
-        chosen.Bone[index] =
-            std::clamp<std::int16_t>(static_cast<std::int16_t>(BoneAttenuation[index] + bone),
-                                     BoneAttenuationRange[0], BoneAttenuationRange[1]);
-    }
-    return chosen;
+    const auto shifted = [&Engine](const AttenuationRange& Range) {
+        const int shift = 5 * static_cast<int>(Engine() % 3) - 5;
+        PerFrequency<std::int16_t> chosen{};
+        for (std::size_t index = 0; index < chosen.size(); ++index) {
+            chosen[index] = static_cast<std::int16_t>(
+                std::clamp(Range.Base[index] + shift, int{Range.Least}, int{Range.Most}));
+        }
+        return chosen;
+    };
+    // Drawn in this order: the braces sequence the calls.
+    return {shifted(EarphoneAttenuation), shifted(InsertAttenuation), shifted(BoneAttenuation)};
 }
 
 // The ear's threshold in quiet at a grid frequency, as the decision sums it.

@@ -15,11 +15,12 @@
 // and the bone vibrator (Expected::EarThreshold in 5-dB steps), exactly. The rest is chosen as a
 // clinician would expect it: the cochlea at the bone threshold and the air-bone gap as the
 // conductive part of both air transducers; interaural attenuation in the published ranges, rising
-// with frequency (earphones 42-77 dB, inserts 57-77 dB, bone 2-12 dB); the program's standard
-// central and effective masking; the psychometric width and the ascending/descending difference
-// of the difficulty, which also sets how slowly the patient answers. A feigned part is the
-// patient's non-organic loss, through air and bone alike. The seed chooses the attenuations: the
-// same target and seed give the same patient.
+// with frequency (earphones 42-62 dB, inserts 57-77 dB, bone 2-12 dB) and never beyond the shadow
+// attenuation a clinician allows for, so that an organic loss shows its shadow curve where the
+// rule book looks for it; the program's standard central and effective masking; the psychometric
+// width and the ascending/descending difference of the difficulty, which also sets how slowly the
+// patient answers. A feigned part is the patient's non-organic loss, through air and bone alike.
+// The seed chooses the attenuations: the same target and seed give the same patient.
 //
 // Every value lies in the patient editor's ranges (inserts' attenuation is capped at its 80 dB).
 // A point the model cannot show is refused with its reason, and no patient is made.

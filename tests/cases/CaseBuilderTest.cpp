@@ -1,6 +1,7 @@
 #include "cases/CaseBuilder.h"
 #include "Targets.h"
 #include "analysis/Expected.h"
+#include "rulebook/CoachSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -46,5 +47,28 @@ TEST_P(BuildsExactly, TheExpectedAudiogramIsTheTarget) {
 
 INSTANTIATE_TEST_SUITE_P(Targets, BuildsExactly, ::testing::ValuesIn(Reachable),
                          [](const auto& Info) { return std::string(Info.param.Name); });
+
+// A dead ear's unmasked answers are its shadow curve: the better ear across the head, no further
+// above its thresholds than the rule book's shadow attenuation, whatever the seed; beyond it the
+// rule book would take the organic loss for a feigned one.
+TEST(BuiltAttenuation, ADeadEarShowsItsShadowCurveWhereTheRuleBookLooksForIt) {
+    const Cases::Target deadRight =
+        Both(Hearing(Normal), Hearing({NR, NR, NR, NR, NR, NR, NR, NR}));
+    const CoachSettings settings;
+    for (std::uint32_t seed = 1; seed <= 30; ++seed) {
+        const Cases::Built built = Cases::Build(deadRight, seed);
+        ASSERT_TRUE(built.Made);
+        for (const auto kind : {Expected::Transducer::Earphone, Expected::Transducer::Insert,
+                                Expected::Transducer::Bone}) {
+            for (const std::int16_t f : modSim::GridFrequencies) {
+                const auto heard = Expected::Unmasked(*built.Made, Ear::Right, kind, f, 5).Level;
+                ASSERT_TRUE(heard) << "seed " << seed << ", " << f << " Hz";
+                EXPECT_LE(*heard, 5 + settings.ShadowAttenuation.Of(kind))
+                    << "seed " << seed << ", transducer " << static_cast<int>(kind) << ", " << f
+                    << " Hz";
+            }
+        }
+    }
+}
 
 } // namespace
