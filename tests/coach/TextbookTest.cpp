@@ -1,8 +1,5 @@
-#include "audiogram/AudiogramCheck.h"
-#include "coach/ProcedureCoach.h"
-#include "coach/ProcedureReport.h"
 #include "support/TextbookPatients.h"
-#include "support/TextbookTrainee.h"
+#include "support/TextbookSession.h"
 
 #include <gtest/gtest.h>
 
@@ -14,57 +11,25 @@ namespace {
 using Mark = AudiogramCheck::Mark;
 using Slip = TextbookTrainee::Slip;
 
-// A whole session of the textbook trainee, checked and reported on.
-struct Session {
-    Session(const TextbookPatient& Patient, Slip Slipped)
-        : trainee(Patient.Tested, Slipped) {
-        trainee.TestAudiogram(Patient.BetterEar);
-        check = AudiogramCheck::Check(trainee.audiogram, trainee.Tested(), true);
-        report = ProcedureReports::Make(trainee.log.Entries(), trainee.audiogram, check,
-                                        trainee.stengerTests);
-    }
-
-    std::string Findings() const {
-        std::string findings;
-        for (const RuleTally& tally : report.Rules) {
-            for (const Judgement& finding : tally.Findings) {
-                findings += ProcedureCoach::Sentence(finding) + "\n";
-            }
-        }
-        return findings;
-    }
-    int Marked(Mark Grade) const {
-        return static_cast<int>(std::count_if(check.Points.begin(), check.Points.end(),
-                                              [&](const auto& P) { return P.Grade == Grade; }));
-    }
-    const RuleTally& Tally(Rule Checked) const {
-        return *std::find_if(report.Rules.begin(), report.Rules.end(),
-                             [&](const RuleTally& T) { return T.Checked == Checked; });
-    }
-
-    TextbookTrainee trainee;
-    AudiogramCheck::Result check;
-    ProcedureReport report;
-};
-
 class Textbook : public ::testing::TestWithParam<TextbookPatient> {};
 
 // Following the rule book at the console gives no finding, every place the rule book requires,
 // every point it grades correct, and the Stenger test only where the session shows a sign.
 TEST_P(Textbook, FollowingTheRuleBookGivesAFullCorrectAudiogramAndNoFinding) {
     const TextbookPatient& patient = GetParam();
-    const Session session(patient, Slip::None);
+    const TextbookSession session(patient.Tested, patient.BetterEar);
     EXPECT_EQ(session.Findings(), "");
     EXPECT_TRUE(session.check.Missing.empty());
-    const int graded = static_cast<int>(session.check.Points.size()) - session.Marked(Mark::Dilemma);
+    const int graded =
+        static_cast<int>(session.check.Points.size()) - session.Marked(Mark::Dilemma);
     EXPECT_GE(100 * session.Marked(Mark::Correct), 95 * graded);
     EXPECT_EQ(session.Marked(Mark::Wrong), 0);
     EXPECT_EQ(session.Marked(Mark::MaskingNeeded), 0);
     for (const AudiogramCheck::PointMark& point : session.check.Points) {
         EXPECT_TRUE(point.Grade == Mark::Correct || point.Grade == Mark::Dilemma)
             << static_cast<int>(point.Grade) << " at ear " << point.Point.Ear << " "
-            << point.Point.Frequency << " Hz, " << static_cast<int>(point.Point.Transducer)
-            << ": " << point.Why;
+            << point.Point.Frequency << " Hz, " << static_cast<int>(point.Point.Transducer) << ": "
+            << point.Why;
     }
     EXPECT_EQ(session.Tally(Rule::Stenger).Applied(), patient.NonOrganic);
     if (patient.NonOrganic) {
@@ -79,13 +44,13 @@ TEST_P(Textbook, FollowingTheRuleBookGivesAFullCorrectAudiogramAndNoFinding) {
 // check grades "dilemma", and nowhere else.
 TEST_P(Textbook, AMaskingDilemmaIsANoteAndNoFault) {
     const TextbookPatient& patient = GetParam();
-    const Session session(patient, Slip::None);
+    const TextbookSession session(patient.Tested, patient.BetterEar);
     const bool dilemma = std::string(patient.Name) == "BilateralConductiveDilemma";
     EXPECT_EQ(session.Marked(Mark::Dilemma) > 0, dilemma);
-    const bool noted = std::any_of(session.report.Notes.begin(), session.report.Notes.end(),
-                                   [](const Judgement& Note) {
-                                       return Note.Note.find("masking dilemma") != std::string::npos;
-                                   });
+    const bool noted = std::any_of(
+        session.report.Notes.begin(), session.report.Notes.end(), [](const Judgement& Note) {
+            return Note.Note.find("masking dilemma") != std::string::npos;
+        });
     EXPECT_EQ(noted, dilemma);
 }
 
@@ -134,7 +99,8 @@ class SingleMistake : public ::testing::TestWithParam<MistakeCase> {};
 
 TEST_P(SingleMistake, IsFlaggedByTheRuleThatNamesItAlone) {
     const MistakeCase& mistake = GetParam();
-    const Session session(TextbookPatientNamed(mistake.Patient), mistake.Slipped);
+    const TextbookPatient& patient = TextbookPatientNamed(mistake.Patient);
+    const TextbookSession session(patient.Tested, patient.BetterEar, mistake.Slipped);
     int broken = 0;
     for (const RuleTally& tally : session.report.Rules) {
         if (tally.Checked == mistake.Flagged) {
@@ -158,11 +124,13 @@ INSTANTIATE_TEST_SUITE_P(Table, SingleMistake, ::testing::ValuesIn(Mistakes),
 
 // The reason the check gives a no response stored below the maximum.
 TEST(SingleMistakeReason, ANoResponseBelowTheMaximumSaysWhy) {
-    const Session session(TextbookPatientNamed("DeadRightEar"), Slip::NoResponseBelowMaximum);
+    const TextbookPatient& patient = TextbookPatientNamed("DeadRightEar");
+    const TextbookSession session(patient.Tested, patient.BetterEar, Slip::NoResponseBelowMaximum);
     const auto wrong = std::find_if(session.check.Points.begin(), session.check.Points.end(),
                                     [](const auto& P) { return P.Grade == Mark::Wrong; });
     ASSERT_NE(wrong, session.check.Points.end());
-    EXPECT_EQ(wrong->Why, "no response belongs at the audiometer's maximum, 120 dB: stored below it");
+    EXPECT_EQ(wrong->Why,
+              "no response belongs at the audiometer's maximum, 120 dB: stored below it");
 }
 
 } // namespace
