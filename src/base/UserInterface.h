@@ -15,6 +15,7 @@ inline constexpr std::int16_t StyleExclamationOkCancel = 0x31;
 inline constexpr std::int16_t StyleExclamationRetryCancel = 0x35;
 inline constexpr std::int16_t StyleQuestionYesNo = 0x24;
 inline constexpr std::int16_t StyleStopOk = 0x10;
+inline constexpr std::int16_t StyleInformationOk = 0x40;
 inline constexpr std::int16_t StyleOkOnly = 0x00; // no icon
 inline constexpr std::int16_t StyleYesNo = 0x04;  // no icon
 // Added to a style: its second button is the default one, which the Enter key presses.

@@ -5,6 +5,7 @@
 #include "console/ConsoleServices.h"
 #include "console/ConsoleSnapshot.h"
 #include "base/ControlState.h"
+#include "database/DatabaseAccess.h"
 #include "patient/Patient.h"
 #include "patient/StimulusState.h"
 
@@ -74,6 +75,9 @@ public:
     const std::string& DatabaseDirectory() const { return m_State.DatabaseDirectory; }
     const std::string& DatabaseFileName() const { return m_State.DatabaseFileName; }
     const std::string& DatabasePath() const { return m_State.DatabasePath; }
+    // ReadOnly while the case library is the current database: nothing the console starts
+    // writes it. Any other file is Writable.
+    DatabaseAccess Access() const { return m_State.Access; }
 
     // Both channels as the console shows them now.
     ConsoleSnapshot Snapshot() const;
@@ -84,11 +88,11 @@ public:
     void RemoveObserver(ObserverHandle Handle);
 
     // An exam: the console presents to a copy of Examinee that draws from Random, with the
-    // status line hidden, the patient editor and the database's New, Open and Save As closed and
-    // "Exam" as the title, until EndExam, which returns the patient to the program's random
-    // sequence and opens those commands again. The exam starts as if nothing had been presented
-    // before it, so that its answers depend on its code alone; an exam that goes on after its
-    // program ended takes its Earlier answers back. Random must outlive the exam.
+    // status line hidden, the patient editor and the database's New, Open, Open case library and
+    // Save As closed and "Exam" as the title, until EndExam, which returns the patient to the
+    // program's random sequence and opens those commands again. The exam starts as if nothing had
+    // been presented before it, so that its answers depend on its code alone; an exam that goes on
+    // after its program ended takes its Earlier answers back. Random must outlive the exam.
     // Outside an exam the console behaves as it always does.
     void StartExam(const Patient& Examinee, RandomSource& Random, EarlierAnswers Earlier = {});
     void EndExam();
@@ -123,6 +127,8 @@ public:
     // Menus.
     void mnuFileNewClick();
     void mnuFileOPenClick();
+    // Makes the installed case library the current database, read-only.
+    void mnuFileOpenCaseLibraryClick();
     void mnuFileSaveAsClick();
     void mnuFileExitClick();
     void mnuEditPatientsClick();
@@ -141,6 +147,7 @@ private:
         std::string DatabaseDirectory;
         std::string DatabaseFileName;
         std::string DatabasePath;
+        DatabaseAccess Access = DatabaseAccess::Writable;
         // The presentation of each channel whose button is held, kept while observed.
         std::array<std::optional<Presentation>, 2> HeldPresentations;
         bool InExam = false;
@@ -161,6 +168,15 @@ private:
     void ObserveRelease(std::int16_t Channel);
     // The console presents to the current patient as it is now.
     void TellPatientChanged();
+    // The window's caption outside an exam: the current patient's name, and the case library's
+    // while it is the database.
+    std::string PatientCaption() const;
+
+    // Database files. A file that cannot be opened as a patient database is refused with a
+    // warning naming Path; true then.
+    bool RefusedAsDatabase(const std::string& Path);
+    void UseDatabase(const std::string& Directory, const std::string& FileName,
+                     DatabaseAccess Access);
 
     // Start-up. False, after a warning, when the default database cannot be made where it goes.
     bool ChooseDefaultDatabase();

@@ -83,6 +83,7 @@ inline constexpr std::int16_t NoiseSource = 1;
     X(ControlState, mnuFile, {.Caption = "&File"}) \
     X(ControlState, mnuFileNew, {.Caption = "&New"}) \
     X(ControlState, mnuFileOPen, {.Caption = "&Open"}) \
+    X(ControlState, mnuFileOpenCaseLibrary, {.Caption = "Open &case library"}) \
     X(ControlState, mnuFileSaveAs, {.Caption = "Save &As"}) \
     X(ControlState, mnuFileExit, {.Caption = "E&xit"}) \
     X(ControlState, mnuEdit, {.Caption = "&Edit"}) \

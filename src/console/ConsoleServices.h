@@ -1,5 +1,7 @@
 #pragma once
 
+#include "database/DatabaseAccess.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -34,9 +36,11 @@ public:
     virtual void SetResponseTimerEnabled(bool Enabled) = 0;
 
     // Shows the patient editor as a modal dialog on the console's current patient and current
-    // database file, and returns when it is closed: true when the tutor confirmed it with OK,
-    // which made the patient it showed the current patient.
-    virtual bool ShowPatientEditor(Patient& CurrentPatient, const std::string& DatabasePath) = 0;
+    // database file, which it writes only when Access lets it, and returns when it is closed:
+    // true when the tutor confirmed it with OK, which made the patient it showed the current
+    // patient.
+    virtual bool ShowPatientEditor(Patient& CurrentPatient, const std::string& DatabasePath,
+                                   DatabaseAccess Access) = 0;
 
     // Shows the About box as a modal dialog and returns when it is closed.
     virtual void ShowAboutBox() = 0;

@@ -2,7 +2,6 @@
 // answers away.
 #include "console/AudiometerMainForm.h"
 #include "console/ConsoleColours.h"
-#include "console/PatientName.h"
 
 #include <array>
 
@@ -13,12 +12,12 @@ constexpr char ExamTitle[] = "Exam";
 // The commands that would change the patient or the database under an exam. The Options stay:
 // the level step, linked frequencies and the layout are the trainee's working preferences and
 // reveal nothing about the examinee.
-std::array<ControlState*, 4> ClosedDuringExam(ConsoleControls& Controls) {
+std::array<ControlState*, 5> ClosedDuringExam(ConsoleControls& Controls) {
     return {&Controls.mnuEditPatients, &Controls.mnuFileNew, &Controls.mnuFileOPen,
-            &Controls.mnuFileSaveAs};
+            &Controls.mnuFileOpenCaseLibrary, &Controls.mnuFileSaveAs};
 }
 
-void SetEnabled(const std::array<ControlState*, 4>& Commands, bool Enabled) {
+void SetEnabled(const std::array<ControlState*, 5>& Commands, bool Enabled) {
     for (ControlState* command : Commands) {
         command->Enabled = Enabled;
     }
@@ -69,7 +68,7 @@ void AudiometerMainForm::EndExam() {
         SetEnabled(ClosedDuringExam(m_State.Controls), true);
         // The exam hid the status line; the patient that stays current decides again.
         m_State.Controls.StatusLabel.Visible = m_State.CurrentPatient.GetShowStatus();
-        m_State.Controls.Window.Caption = UnpaddedName(m_State.CurrentPatient);
+        m_State.Controls.Window.Caption = PatientCaption();
         m_State.InExam = false;
     });
 }

@@ -8,32 +8,17 @@
 #include "base/UserInterface.h"
 #include "database/FilePaths.h"
 
-#include <algorithm>
-#include <cctype>
-#include <filesystem>
-#include <system_error>
-
-namespace {
-
-std::string ToUpper(std::string Text) {
-    std::transform(Text.begin(), Text.end(), Text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return Text;
-}
-
-// Two paths that name the same file, in any letter case or by any other spelling that leads to
-// it (a dot directory, a link); copying a database onto itself would empty it.
-bool SameFile(const std::string& A, const std::string& B) {
-    std::error_code error;
-    return ToUpper(A) == ToUpper(B) || std::filesystem::equivalent(A, B, error);
-}
-
-} // namespace
 
 void AudiometerMainForm::mnuFileNewClick() {
     Handle([&] {
         const std::string& path = m_State.DatabasePath;
         if (!TakesInput(m_State.Controls.mnuFileNew)) {
+            return;
+        }
+        if (m_State.Access == DatabaseAccess::ReadOnly) {
+            Ui::ShowWarning("The case library is read-only: File, New cannot empty it. Use File, "
+                            "Open to choose a database of your own, or File, Save As to make one "
+                            "from the case library.");
             return;
         }
         const FilePaths::FileLookup found = FilePaths::LookUpFile(path);
@@ -71,19 +56,32 @@ void AudiometerMainForm::mnuFileOPenClick() {
         if (found == FilePaths::FileLookup::Unknown) {
             return;
         }
-        if (const std::string problem = found == FilePaths::FileLookup::Present
-                                            ? DatabaseSignature::Problem(chosen)
-                                            : std::string();
-            !problem.empty()) {
-            Ui::ShowWarning("The file " + chosen + " cannot be opened as a patient "
-                                   "database: " + problem + ". The current database is still " +
-                                   m_State.DatabasePath + ".");
+        if (found == FilePaths::FileLookup::Present && RefusedAsDatabase(chosen)) {
             return;
         }
-        m_State.DatabaseFileName = fileName;
-        m_State.DatabaseDirectory = directory;
-        m_State.DatabasePath = directory + fileName;
+        UseDatabase(directory, fileName, DatabaseAccess::Writable);
     });
+}
+
+bool AudiometerMainForm::RefusedAsDatabase(const std::string& Path) {
+    const std::string problem = DatabaseSignature::Problem(Path);
+    if (!problem.empty()) {
+        Ui::ShowWarning("The file " + Path + " cannot be opened as a patient database: " + problem +
+                        ". The current database is still " + m_State.DatabasePath + ".");
+    }
+    return !problem.empty();
+}
+
+void AudiometerMainForm::UseDatabase(const std::string& Directory, const std::string& FileName,
+                                     DatabaseAccess Access) {
+    m_State.DatabaseFileName = FileName;
+    m_State.DatabaseDirectory = Directory;
+    m_State.DatabasePath = Directory + FileName;
+    // The caption tells when the case library comes or goes; otherwise a new file leaves it be.
+    if (Access != m_State.Access) {
+        m_State.Access = Access;
+        m_State.Controls.Window.Caption = PatientCaption();
+    }
 }
 
 void AudiometerMainForm::mnuFileSaveAsClick() {
@@ -98,7 +96,7 @@ void AudiometerMainForm::mnuFileSaveAsClick() {
             return;
         }
         const std::string target = directory + fileName;
-        if (SameFile(target, m_State.DatabasePath)) {
+        if (FilePaths::SameFile(target, m_State.DatabasePath)) {
             Ui::ShowWarning("Cannot over-write current database file");
             return;
         }
@@ -108,9 +106,7 @@ void AudiometerMainForm::mnuFileSaveAsClick() {
             DatabaseCreation::CopyResult::AllCopied) {
             return;
         }
-        m_State.DatabaseFileName = fileName;
-        m_State.DatabaseDirectory = directory;
-        m_State.DatabasePath = target;
+        UseDatabase(directory, fileName, DatabaseAccess::Writable);
     });
 }
 
@@ -129,10 +125,11 @@ void AudiometerMainForm::mnuEditPatientsClick() {
         }
         const Patient& patient = m_State.CurrentPatient;
         const bool confirmed =
-            m_Services.ShowPatientEditor(m_State.CurrentPatient, m_State.DatabasePath);
+            m_Services.ShowPatientEditor(m_State.CurrentPatient, m_State.DatabasePath,
+                                         m_State.Access);
         // The status line shows only for a patient set to show it, and only from here on.
         m_State.Controls.StatusLabel.Visible = patient.GetShowStatus();
-        m_State.Controls.Window.Caption = UnpaddedName(patient);
+        m_State.Controls.Window.Caption = PatientCaption();
         if (confirmed) {
             TellPatientChanged();
         }
@@ -149,7 +146,7 @@ void AudiometerMainForm::UsePatient(const Patient& Chosen) {
         patient = Chosen;
         patient.UseRandomSource(source);
         m_State.Controls.StatusLabel.Visible = patient.GetShowStatus();
-        m_State.Controls.Window.Caption = UnpaddedName(patient);
+        m_State.Controls.Window.Caption = PatientCaption();
         TellPatientChanged();
     });
 }

@@ -29,4 +29,8 @@ std::string FileNamePart(const std::string& Path);
 // holds it.
 std::string CaseLibraryPath(const std::string& ProgramDirectory);
 
+// Whether two paths name the same file, in any letter case or by any other spelling that leads
+// to it (a dot directory, a link): copying a database onto itself would empty it.
+bool SameFile(const std::string& A, const std::string& B);
+
 } // namespace FilePaths

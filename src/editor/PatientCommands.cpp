@@ -146,8 +146,8 @@ void frmPatient::cmdOKClick() {
                 .Answers = {save, thisRun, "Cancel"},
                 .Default = 0,
                 .Escape = 2};
-            if (!m_State.Editable) {
-                // Locked: nothing may be saved from it.
+            if (!m_State.Editable || m_Access == DatabaseAccess::ReadOnly) {
+                // Locked, or a file nothing may be added to: nothing may be saved from it.
                 question.Answers.erase(question.Answers.begin());
                 question.Escape = 1;
             }

@@ -55,6 +55,8 @@ inline constexpr const char* FrequencyAxis = "Frequency (Hz)";
         .ToolTip = "Mark patient as deleted"}) \
     X(ControlState, cmdUnDeletePatient, {.Caption = "&Undelete Patient", \
         .ToolTip = "Restore patient marked deleted"}) \
+    X(ControlState, cmdCopyTo, {.Caption = "Cop&y to\u2026", \
+        .ToolTip = "Add this patient, as stored, to another database file", .Enabled = false}) \
  \
     /* Pages "Transmission" and "NOHL". */ \
     X(ControlState, cmdEqualise, {.Caption = "&Equalise to earphone"}) \

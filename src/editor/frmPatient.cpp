@@ -19,9 +19,18 @@ constexpr std::array<const char*, 3> DifficultyLevels{"Low", "Medium", "High"};
 
 } // namespace
 
-frmPatient::frmPatient(Patient& CurrentPatient, std::string DatabasePath, EditorServices& Services)
-    : m_CurrentPatient(CurrentPatient), m_DatabasePath(std::move(DatabasePath)),
+frmPatient::frmPatient(Patient& CurrentPatient, std::string DatabasePath, EditorServices& Services,
+                       DatabaseAccess Access)
+    : m_CurrentPatient(CurrentPatient), m_DatabasePath(std::move(DatabasePath)), m_Access(Access),
       m_Services(Services) {
+    if (m_Access == DatabaseAccess::ReadOnly) {
+        PatientEditorControls& controls = m_State.Controls;
+        controls.Window.Caption += " (case library, read-only)";
+        for (ControlState* command :
+             {&controls.cmdSavePatient, &controls.cmdDeletePatient, &controls.cmdUnDeletePatient}) {
+            command->ToolTip = ReadOnlyDatabaseReason;
+        }
+    }
     LoadForm();
 }
 
@@ -100,10 +109,13 @@ void frmPatient::ShowPatient() {
     const std::int16_t number = withRecord ? PatientNumber(entry) : std::int16_t{1};
     controls.PatientIndexLabel.Caption = NumberText::FormatInteger(number);
     // The default entry of a file without readable patients is shown as it is, without a read.
-    if (withRecord && patient.ReadPatientFromFile(m_DatabasePath, number) != 0) {
+    const bool read = withRecord && patient.ReadPatientFromFile(m_DatabasePath, number) == 0;
+    if (withRecord && !read) {
         Ui::ShowWarning("Error reading patient " + NumberText::FormatInteger(number) +
                                " from file " + m_DatabasePath);
     }
+    // A record read whole can be copied, locked or not; a deleted one holds nothing to copy.
+    controls.cmdCopyTo.Enabled = read && controls.PatientList.Caption != DeletedPatientName;
 
     // A stored level without an entry selects none; OK and save then keep the stored level.
     const std::int16_t level = patient.GetDifficultyLevel();
@@ -130,9 +142,10 @@ void frmPatient::SetEditable(bool Flag) {
     const bool deleted = list.Caption == DeletedPatientName;
     // The default entry of a file without readable patients has no record to delete or undelete.
     const bool withoutRecord = list.SelectedEntry != NoIndex && list.SelectedEntry >= RecordCount();
-    controls.cmdSavePatient.Enabled = Flag;
-    controls.cmdUnDeletePatient.Enabled = Flag && deleted && !withoutRecord;
-    controls.cmdDeletePatient.Enabled = Flag && !deleted && !withoutRecord;
+    const bool writes = Flag && m_Access == DatabaseAccess::Writable;
+    controls.cmdSavePatient.Enabled = writes;
+    controls.cmdUnDeletePatient.Enabled = writes && deleted && !withoutRecord;
+    controls.cmdDeletePatient.Enabled = writes && !deleted && !withoutRecord;
     controls.cmdEqualise.Enabled = Flag;
     controls.cmdEqualise2.Enabled = Flag;
     controls.ShowStatusLineCheck.Enabled = Flag;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/ControlState.h"
+#include "database/DatabaseAccess.h"
 #include "editor/EditorServices.h"
 #include "editor/PatientEditorControls.h"
 #include "patient/Patient.h"
@@ -18,14 +19,17 @@
 // The patient editor: lists the patients of the current database file, shows the selected one on
 // six pages, keeps a protected patient's parameters hidden until its password is entered, saves
 // the shown data as a new patient, marks patients deleted and undeleted, and on OK makes the
-// shown patient the audiometer's current patient. It holds what every control shows and offers
+// shown patient the audiometer's current patient; a read-only database is shown and its patients
+// are copied to other files, but nothing writes it. It holds what every control shows and offers
 // one operation per control event; a toolkit forwards the events and redraws from Controls()
 // afterwards. An event on a control that is disabled or hidden does nothing.
 class frmPatient {
 public:
     // Loading the dialog: LoadForm on the database file at DatabasePath. OK writes into
-    // CurrentPatient, which must outlive the dialog.
-    frmPatient(Patient& CurrentPatient, std::string DatabasePath, EditorServices& Services);
+    // CurrentPatient, which must outlive the dialog. On a ReadOnly file the commands that write
+    // it stay disabled and say why.
+    frmPatient(Patient& CurrentPatient, std::string DatabasePath, EditorServices& Services,
+               DatabaseAccess Access = DatabaseAccess::Writable);
     frmPatient(const frmPatient&) = delete;
     frmPatient& operator=(const frmPatient&) = delete;
 
@@ -47,6 +51,7 @@ public:
     // True while the parameters are shown and the commands that change data are enabled.
     bool Editable() const { return m_State.Editable; }
     const std::string& DatabasePath() const { return m_DatabasePath; }
+    DatabaseAccess Access() const { return m_Access; }
     // The control the last event asks to receive the input focus, if any: after an OK or a save
     // stopped by a value out of range, the box of that value, on the page now shown, with its
     // whole text selected.
@@ -80,6 +85,8 @@ public:
     void cmdSavePatientClick();
     void cmdDeletePatientClick();
     void cmdUnDeletePatientClick();
+    // Adds the shown patient, as the file holds it, to a database file the tutor chooses.
+    void cmdCopyToClick();
     void cmdEqualiseClick();
     void cmdEqualise2Click();
     // OK copies the shown patient into CurrentPatient and hides the dialog, unless a value is out
@@ -139,6 +146,7 @@ private:
 
     Patient& m_CurrentPatient;
     const std::string m_DatabasePath;
+    const DatabaseAccess m_Access;
     EditorServices& m_Services;
     State m_State;
 };

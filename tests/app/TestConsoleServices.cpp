@@ -1,10 +1,11 @@
 #include "TestConsoleServices.h"
 
 bool TestConsoleServices::ShowPatientEditor(Patient& CurrentPatient,
-                                            const std::string& DatabasePath) {
+                                            const std::string& DatabasePath,
+                                            DatabaseAccess Access) {
     if (PatientEditor) {
         PatientEditor(CurrentPatient);
         return true; // as confirmed with OK
     }
-    return QtConsoleServices::ShowPatientEditor(CurrentPatient, DatabasePath);
+    return QtConsoleServices::ShowPatientEditor(CurrentPatient, DatabasePath, Access);
 }

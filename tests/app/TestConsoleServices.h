@@ -15,7 +15,8 @@ public:
     // No per-user data directory, so the default database is made in the program's directory
     // and the tester's own data is never touched.
     std::optional<std::string> EnvironmentVariable(const std::string&) override { return {}; }
-    bool ShowPatientEditor(Patient& CurrentPatient, const std::string& DatabasePath) override;
+    bool ShowPatientEditor(Patient& CurrentPatient, const std::string& DatabasePath,
+                           DatabaseAccess Access) override;
 
     void Advance(double Seconds) { m_Time += Seconds; }
     void Tick() { emit responseTimerTick(); }

@@ -399,8 +399,9 @@ TEST_F(FileCommandsTest, AnExamClosesTheCommandsThatChangePatientOrDatabaseAndNo
     form.StartExam(examinee, examDraws);
     const ConsoleControls& controls = Controls();
     EXPECT_FALSE(controls.StatusLabel.Visible);
-    for (const ControlState* closed : {&controls.mnuEditPatients, &controls.mnuFileNew,
-                                       &controls.mnuFileOPen, &controls.mnuFileSaveAs}) {
+    for (const ControlState* closed :
+         {&controls.mnuEditPatients, &controls.mnuFileNew, &controls.mnuFileOPen,
+          &controls.mnuFileOpenCaseLibrary, &controls.mnuFileSaveAs}) {
         EXPECT_FALSE(closed->Enabled) << closed->Caption;
     }
     for (const ControlState* open : {&controls.mnuFileExit, &controls.mnu1dBsteps,
@@ -413,6 +414,7 @@ TEST_F(FileCommandsTest, AnExamClosesTheCommandsThatChangePatientOrDatabaseAndNo
     form.mnuFileNewClick();
     form.mnuFileOPenClick();
     form.mnuFileSaveAsClick();
+    form.mnuFileOpenCaseLibraryClick();
     EXPECT_TRUE(services.OpenDialogs().empty());
     EXPECT_TRUE(services.SaveDialogs().empty());
     EXPECT_EQ(form.DatabasePath(), DefaultDatabase());
@@ -421,8 +423,9 @@ TEST_F(FileCommandsTest, AnExamClosesTheCommandsThatChangePatientOrDatabaseAndNo
     EXPECT_TRUE(controls.mnu1dBsteps.Checked) << "the level step is the trainee's to choose";
 
     form.EndExam();
-    for (const ControlState* reopened : {&controls.mnuEditPatients, &controls.mnuFileNew,
-                                         &controls.mnuFileOPen, &controls.mnuFileSaveAs}) {
+    for (const ControlState* reopened :
+         {&controls.mnuEditPatients, &controls.mnuFileNew, &controls.mnuFileOPen,
+          &controls.mnuFileOpenCaseLibrary, &controls.mnuFileSaveAs}) {
         EXPECT_TRUE(reopened->Enabled) << reopened->Caption;
     }
     EXPECT_TRUE(controls.StatusLabel.Visible) << "the patient that stays current shows its status";

@@ -20,8 +20,8 @@
 #include <vector>
 
 // Editor services for tests: each new patient dialog is answered by the next scripted answer,
-// which gets the dialog's AskPassword. A dialog the test did not script fails the test and is
-// cancelled.
+// which gets the dialog's AskPassword, and each file dialog of Copy to by the next scripted path
+// (nothing: cancelled). A dialog the test did not script fails the test and is cancelled.
 class FakeEditorServices final : public EditorServices {
 public:
     using Answer = std::function<std::string(bool AskPassword)>;
@@ -32,6 +32,12 @@ public:
     }
     // AskPassword of every dialog shown so far.
     const std::vector<bool>& DialogsShown() const { return m_DialogsShown; }
+
+    void AnswerCopyTarget(std::optional<std::string> Path) {
+        m_CopyTargets.push_back(std::move(Path));
+    }
+    // The directory every Copy to dialog so far started in.
+    const std::vector<std::string>& CopyDialogsShown() const { return m_CopyDialogsShown; }
 
     std::string ShowNewPatientDialog(bool AskPassword) override {
         m_DialogsShown.push_back(AskPassword);
@@ -44,13 +50,27 @@ public:
         return answer(AskPassword);
     }
 
+    std::optional<std::string> ShowCopyTargetDialog(const std::string& Directory) override {
+        m_CopyDialogsShown.push_back(Directory);
+        if (m_CopyTargets.empty()) {
+            ADD_FAILURE() << "unexpected Copy to dialog";
+            return std::nullopt;
+        }
+        std::optional<std::string> target = std::move(m_CopyTargets.front());
+        m_CopyTargets.pop_front();
+        return target;
+    }
+
     ~FakeEditorServices() override {
         EXPECT_TRUE(m_Answers.empty()) << m_Answers.size() << " new patient dialogs not shown";
+        EXPECT_TRUE(m_CopyTargets.empty()) << m_CopyTargets.size() << " Copy to dialogs not shown";
     }
 
 private:
     std::deque<Answer> m_Answers;
     std::vector<bool> m_DialogsShown;
+    std::deque<std::optional<std::string>> m_CopyTargets;
+    std::vector<std::string> m_CopyDialogsShown;
 };
 
 // A database file in a temporary directory, scripted message boxes and new patient dialogs, a
@@ -99,7 +119,9 @@ protected:
         return names;
     }
 
-    frmPatient& Open() { return editor.emplace(current, path, services); }
+    frmPatient& Open(DatabaseAccess Access = DatabaseAccess::Writable) {
+        return editor.emplace(current, path, services, Access);
+    }
 
     const PatientEditorControls& Controls() const { return editor->Controls(); }
     const std::string& Box(std::string_view BoxName, std::int16_t Index) const {

@@ -30,7 +30,9 @@ std::int16_t FakeConsoleServices::ShowSaveDialog(std::string& FileName, std::str
 }
 
 bool FakeConsoleServices::ShowPatientEditor(Patient& CurrentPatient,
-                                            const std::string& DatabasePath) {
+                                            const std::string& DatabasePath,
+                                            DatabaseAccess Access) {
+    m_EditorAccess = Access;
     if (PatientEditor) {
         PatientEditor(CurrentPatient, DatabasePath);
     }

@@ -42,6 +42,8 @@ public:
     // then confirms it with OK.
     std::function<void(Patient&, const std::string&)> PatientEditor;
     bool EditorConfirmed = true;
+    // The access the patient editor was last shown with.
+    DatabaseAccess EditorAccess() const { return m_EditorAccess; }
     // A variable of the fake environment; nothing is set by default.
     void SetEnvironment(const std::string& Name, std::string Value);
 
@@ -55,7 +57,8 @@ public:
                                 const std::string& Extension) override;
     double Now() override { return m_Time; }
     void SetResponseTimerEnabled(bool Enabled) override { m_ResponseTimerEnabled = Enabled; }
-    bool ShowPatientEditor(Patient& CurrentPatient, const std::string& DatabasePath) override;
+    bool ShowPatientEditor(Patient& CurrentPatient, const std::string& DatabasePath,
+                           DatabaseAccess Access) override;
     void ShowAboutBox() override { ++m_AboutBoxesShown; }
     void EndProgram() override { m_ProgramEnded = true; }
     std::string ProgramDirectory() override { return m_ProgramDirectory; }
@@ -73,4 +76,5 @@ private:
     bool m_ResponseTimerEnabled = false;
     int m_AboutBoxesShown = 0;
     bool m_ProgramEnded = false;
+    DatabaseAccess m_EditorAccess = DatabaseAccess::Writable;
 };

@@ -307,6 +307,8 @@ ConsoleView::ConsoleView(QMainWindow& Window) {
     mnuFile = MakeMenu(Window, Names::mnuFile, "&File");
     mnuFileNew = MakeAction(mnuFile, Names::mnuFileNew, "&New");
     mnuFileOPen = MakeAction(mnuFile, Names::mnuFileOPen, "&Open");
+    mnuFileOpenCaseLibrary =
+        MakeAction(mnuFile, Names::mnuFileOpenCaseLibrary, "Open &case library");
     mnuFileSaveAs = MakeAction(mnuFile, Names::mnuFileSaveAs, "Save &As");
     mnuFile->addSeparator();
     mnuFileExit = MakeAction(mnuFile, Names::mnuFileExit, "E&xit");

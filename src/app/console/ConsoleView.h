@@ -77,6 +77,7 @@ struct ConsoleView {
     QMenu* mnuFile;
     QAction* mnuFileNew;
     QAction* mnuFileOPen;
+    QAction* mnuFileOpenCaseLibrary;
     QAction* mnuFileSaveAs;
     QAction* mnuFileExit;
     QMenu* mnuEdit;

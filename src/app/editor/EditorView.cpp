@@ -110,10 +110,13 @@ QWidget* MakePatientPage(EditorView& View, QWidget* Parent) {
         MakeButton(Names::cmdDeletePatient, "&Delete Patient", "Mark patient as deleted", page);
     View.cmdUnDeletePatient = MakeButton(Names::cmdUnDeletePatient, "&Undelete Patient",
                                          "Restore patient marked deleted", page);
+    View.cmdCopyTo = MakeButton(Names::cmdCopyTo, "Cop&y to\u2026",
+                                "Add this patient, as stored, to another database file", page);
     auto* commands = new QHBoxLayout;
     commands->addWidget(View.cmdSavePatient);
     commands->addWidget(View.cmdDeletePatient);
     commands->addWidget(View.cmdUnDeletePatient);
+    commands->addWidget(View.cmdCopyTo);
     commands->addStretch(1);
 
     // While the comments are hidden (locked) the controls keep together at the top: the stretch

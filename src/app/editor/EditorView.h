@@ -33,6 +33,7 @@ struct EditorView {
     QPushButton* cmdSavePatient;
     QPushButton* cmdDeletePatient;
     QPushButton* cmdUnDeletePatient;
+    QPushButton* cmdCopyTo;
     QPushButton* cmdEqualise;
     QPushButton* cmdEqualise2;
     QPushButton* cmdOK;

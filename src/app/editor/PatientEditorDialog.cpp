@@ -2,7 +2,10 @@
 
 #include "app/editor/NewPatientDialog.h"
 #include "app/editor/ParameterPage.h"
+#include "app/shell/DatabaseFileDialog.h"
+#include "app/shell/LastFolder.h"
 #include "app/widgets/TypedTextComboBox.h"
+#include "console/DatabaseLocation.h"
 #include "editor/ParameterRows.h"
 
 #include <QCheckBox>
@@ -25,8 +28,8 @@ constexpr const char* ColumnProperty = "parameterColumn";
 } // namespace
 
 PatientEditorDialog::PatientEditorDialog(Patient& CurrentPatient, const std::string& DatabasePath,
-                                         QWidget* Parent)
-    : QDialog(Parent), m_View(*this), m_Model(CurrentPatient, DatabasePath, *this),
+                                         DatabaseAccess Access, QWidget* Parent)
+    : QDialog(Parent), m_View(*this), m_Model(CurrentPatient, DatabasePath, *this, Access),
       m_Binder(*this), m_Preview(*m_View.SSTab1, m_Model) {
     ConnectControls();
     PutOkAndCancelAfter(m_Preview.LastControl());
@@ -47,6 +50,7 @@ void PatientEditorDialog::ConnectControls() {
     click(m_View.cmdSavePatient, &frmPatient::cmdSavePatientClick);
     click(m_View.cmdDeletePatient, &frmPatient::cmdDeletePatientClick);
     click(m_View.cmdUnDeletePatient, &frmPatient::cmdUnDeletePatientClick);
+    click(m_View.cmdCopyTo, &frmPatient::cmdCopyToClick);
     click(m_View.cmdEqualise, &frmPatient::cmdEqualiseClick);
     click(m_View.cmdEqualise2, &frmPatient::cmdEqualise2Click);
     click(m_View.cmdOK, &frmPatient::cmdOKClick);
@@ -217,4 +221,15 @@ std::string PatientEditorDialog::ShowNewPatientDialog(bool AskPassword) {
     NewPatientDialog dialog(AskPassword, this);
     dialog.exec();
     return dialog.ResultText();
+}
+
+std::optional<std::string> PatientEditorDialog::ShowCopyTargetDialog(const std::string& Directory) {
+    std::string fileName;
+    std::string directory = Directory.empty() ? LastFolder::Get() : Directory;
+    if (!DatabaseFileDialog::Run(DatabaseFileDialog::Purpose::CopyTo, fileName, directory,
+                                 DatabaseLocation::FileExtension)) {
+        return std::nullopt;
+    }
+    LastFolder::Remember(directory);
+    return directory + fileName;
 }

@@ -8,6 +8,7 @@
 
 #include <QDialog>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,7 @@ class PatientEditorDialog final : public QDialog, private EditorServices {
     Q_OBJECT
 public:
     PatientEditorDialog(Patient& CurrentPatient, const std::string& DatabasePath,
+                        DatabaseAccess Access = DatabaseAccess::Writable,
                         QWidget* Parent = nullptr);
 
     const frmPatient& Model() const { return m_Model; }
@@ -33,6 +35,7 @@ protected:
 
 private:
     std::string ShowNewPatientDialog(bool AskPassword) override;
+    std::optional<std::string> ShowCopyTargetDialog(const std::string& Directory) override;
     void ConnectControls();
     void ConnectParameterBoxes(const ParameterPage& Page);
     void Build(ParameterPage& Page);

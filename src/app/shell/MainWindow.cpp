@@ -209,6 +209,7 @@ void MainWindow::ConnectControls(QtConsoleServices& Services) {
     event(&Services, &QtConsoleServices::responseTimerTick, &Form::ResponseTimerTick);
     event(m_View.mnuFileNew, &QAction::triggered, &Form::mnuFileNewClick);
     event(m_View.mnuFileOPen, &QAction::triggered, &Form::mnuFileOPenClick);
+    event(m_View.mnuFileOpenCaseLibrary, &QAction::triggered, &Form::mnuFileOpenCaseLibraryClick);
     event(m_View.mnuFileSaveAs, &QAction::triggered, &Form::mnuFileSaveAsClick);
     event(m_View.mnuFileExit, &QAction::triggered, &Form::mnuFileExitClick);
     event(m_View.mnuEditPatients, &QAction::triggered, &Form::mnuEditPatientsClick);

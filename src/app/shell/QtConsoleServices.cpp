@@ -2,41 +2,19 @@
 
 #include "app/shell/AboutDialog.h"
 #include "app/editor/PatientEditorDialog.h"
+#include "app/shell/DatabaseFileDialog.h"
 #include "database/FilePaths.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QMainWindow>
 
 namespace {
 
-// Qt's filter list for the file type choices; "*.*" means every file, with or without a dot.
-QStringList NameFilters(const std::string& Extension) {
-    QStringList filters;
-    for (const FileTypeChoice& choice : FileTypeChoices(Extension)) {
-        QString caption = QString::fromStdString(choice.Caption);
-        filters << caption.replace("(*.*)", "(*)");
-    }
-    return filters;
-}
-
-std::int16_t RunFileDialog(QFileDialog::AcceptMode Mode, std::string& FileName,
+std::int16_t RunFileDialog(DatabaseFileDialog::Purpose Why, std::string& FileName,
                            std::string& Directory, const std::string& Extension) {
-    QFileDialog dialog(QApplication::activeWindow());
-    dialog.setAcceptMode(Mode);
-    dialog.setFileMode(Mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                       : QFileDialog::AnyFile);
-    dialog.setNameFilters(NameFilters(Extension));
-    dialog.setDefaultSuffix(QString::fromStdString(Extension));
-    dialog.setDirectory(QString::fromStdString(Directory));
-    dialog.selectFile(QString::fromStdString(FileName));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return ConsoleServices::DialogCancelled;
-    }
-    const std::string chosen = dialog.selectedFiles().front().toStdString();
-    FileName = FilePaths::FileNamePart(chosen);
-    Directory = FilePaths::DirectoryPart(chosen);
-    return 0;
+    return DatabaseFileDialog::Run(Why, FileName, Directory, Extension)
+               ? std::int16_t{0}
+               : ConsoleServices::DialogCancelled;
 }
 
 } // namespace
@@ -56,12 +34,12 @@ std::int16_t QtConsoleServices::ShowOpenDialog(std::string& FileName, std::strin
         m_NextOpenAnswer.reset();
         return 0;
     }
-    return RunFileDialog(QFileDialog::AcceptOpen, FileName, Directory, Extension);
+    return RunFileDialog(DatabaseFileDialog::Purpose::Open, FileName, Directory, Extension);
 }
 
 std::int16_t QtConsoleServices::ShowSaveDialog(std::string& FileName, std::string& Directory,
                                                const std::string& Extension) {
-    return RunFileDialog(QFileDialog::AcceptSave, FileName, Directory, Extension);
+    return RunFileDialog(DatabaseFileDialog::Purpose::SaveAs, FileName, Directory, Extension);
 }
 
 double QtConsoleServices::Now() {
@@ -76,9 +54,9 @@ void QtConsoleServices::SetResponseTimerEnabled(bool Enabled) {
     }
 }
 
-bool QtConsoleServices::ShowPatientEditor(Patient& CurrentPatient,
-                                          const std::string& DatabasePath) {
-    PatientEditorDialog editor(CurrentPatient, DatabasePath, QApplication::activeWindow());
+bool QtConsoleServices::ShowPatientEditor(Patient& CurrentPatient, const std::string& DatabasePath,
+                                          DatabaseAccess Access) {
+    PatientEditorDialog editor(CurrentPatient, DatabasePath, Access, QApplication::activeWindow());
     const bool confirmed = editor.exec() == QDialog::Accepted;
     // A patient whose parameters were on show when the editor closed has been seen.
     if (editor.Model().Editable()) {

@@ -23,7 +23,8 @@ public:
                                 const std::string& Extension) override;
     double Now() override;
     void SetResponseTimerEnabled(bool Enabled) override;
-    bool ShowPatientEditor(Patient& CurrentPatient, const std::string& DatabasePath) override;
+    bool ShowPatientEditor(Patient& CurrentPatient, const std::string& DatabasePath,
+                           DatabaseAccess Access) override;
     void ShowAboutBox() override;
     void EndProgram() override;
     std::string ProgramDirectory() override;
