@@ -148,6 +148,9 @@ private:
         std::string DatabaseFileName;
         std::string DatabasePath;
         DatabaseAccess Access = DatabaseAccess::Writable;
+        // The database the case library was opened from: the user's own, where the patient
+        // editor proposes to copy the library's patients.
+        std::string OwnDatabasePath;
         // The presentation of each channel whose button is held, kept while observed.
         std::array<std::optional<Presentation>, 2> HeldPresentations;
         bool InExam = false;

@@ -38,9 +38,9 @@ public:
     // Shows the patient editor as a modal dialog on the console's current patient and current
     // database file, which it writes only when Access lets it, and returns when it is closed:
     // true when the tutor confirmed it with OK, which made the patient it showed the current
-    // patient.
+    // patient. Its Copy to proposes CopyProposal (empty: none).
     virtual bool ShowPatientEditor(Patient& CurrentPatient, const std::string& DatabasePath,
-                                   DatabaseAccess Access) = 0;
+                                   DatabaseAccess Access, const std::string& CopyProposal) = 0;
 
     // Shows the About box as a modal dialog and returns when it is closed.
     virtual void ShowAboutBox() = 0;

@@ -74,6 +74,9 @@ bool AudiometerMainForm::RefusedAsDatabase(const std::string& Path) {
 
 void AudiometerMainForm::UseDatabase(const std::string& Directory, const std::string& FileName,
                                      DatabaseAccess Access) {
+    if (Access == DatabaseAccess::ReadOnly && m_State.Access == DatabaseAccess::Writable) {
+        m_State.OwnDatabasePath = m_State.DatabasePath;
+    }
     m_State.DatabaseFileName = FileName;
     m_State.DatabaseDirectory = Directory;
     m_State.DatabasePath = Directory + FileName;
@@ -124,9 +127,9 @@ void AudiometerMainForm::mnuEditPatientsClick() {
             return;
         }
         const Patient& patient = m_State.CurrentPatient;
-        const bool confirmed =
-            m_Services.ShowPatientEditor(m_State.CurrentPatient, m_State.DatabasePath,
-                                         m_State.Access);
+        const bool confirmed = m_Services.ShowPatientEditor(
+            m_State.CurrentPatient, m_State.DatabasePath, m_State.Access,
+            m_State.Access == DatabaseAccess::ReadOnly ? m_State.OwnDatabasePath : std::string());
         // The status line shows only for a patient set to show it, and only from here on.
         m_State.Controls.StatusLabel.Visible = patient.GetShowStatus();
         m_State.Controls.Window.Caption = PatientCaption();

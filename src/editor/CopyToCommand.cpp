@@ -10,11 +10,8 @@ void frmPatient::cmdCopyToClick() {
         if (!TakesInput(m_State.Controls.cmdCopyTo)) {
             return;
         }
-        // A copy from the read-only library goes where the application keeps the user's files.
-        const std::string start = m_Access == DatabaseAccess::Writable
-                                      ? FilePaths::DirectoryPart(m_DatabasePath)
-                                      : std::string();
-        const std::optional<std::string> target = m_Services.ShowCopyTargetDialog(start);
+        const std::optional<std::string> target = m_Services.ShowCopyTargetDialog(
+            m_CopyProposal.empty() ? FilePaths::DirectoryPart(m_DatabasePath) : m_CopyProposal);
         if (!target) {
             return;
         }

@@ -15,7 +15,7 @@ public:
     virtual std::string ShowNewPatientDialog(bool AskPassword) = 0;
 
     // Shows a modal file dialog for the database a patient is copied to: an existing file, which
-    // is added to and never replaced, or a new name. It starts in Directory, or where the
-    // application chooses when Directory is empty. The chosen path, or nothing when cancelled.
-    virtual std::optional<std::string> ShowCopyTargetDialog(const std::string& Directory) = 0;
+    // is added to and never replaced, or a new name. It starts at Proposed, a file it selects or
+    // a directory ending with a separator. The chosen path, or nothing when cancelled.
+    virtual std::optional<std::string> ShowCopyTargetDialog(const std::string& Proposed) = 0;
 };

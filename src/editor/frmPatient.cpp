@@ -20,9 +20,9 @@ constexpr std::array<const char*, 3> DifficultyLevels{"Low", "Medium", "High"};
 } // namespace
 
 frmPatient::frmPatient(Patient& CurrentPatient, std::string DatabasePath, EditorServices& Services,
-                       DatabaseAccess Access)
+                       DatabaseAccess Access, std::string CopyProposal)
     : m_CurrentPatient(CurrentPatient), m_DatabasePath(std::move(DatabasePath)), m_Access(Access),
-      m_Services(Services) {
+      m_CopyProposal(std::move(CopyProposal)), m_Services(Services) {
     if (m_Access == DatabaseAccess::ReadOnly) {
         PatientEditorControls& controls = m_State.Controls;
         controls.Window.Caption += " (case library, read-only)";

@@ -27,9 +27,10 @@ class frmPatient {
 public:
     // Loading the dialog: LoadForm on the database file at DatabasePath. OK writes into
     // CurrentPatient, which must outlive the dialog. On a ReadOnly file the commands that write
-    // it stay disabled and say why.
+    // it stay disabled and say why. Copy to proposes CopyProposal, the tutor's own database, or
+    // else the directory of the file shown.
     frmPatient(Patient& CurrentPatient, std::string DatabasePath, EditorServices& Services,
-               DatabaseAccess Access = DatabaseAccess::Writable);
+               DatabaseAccess Access = DatabaseAccess::Writable, std::string CopyProposal = {});
     frmPatient(const frmPatient&) = delete;
     frmPatient& operator=(const frmPatient&) = delete;
 
@@ -147,6 +148,7 @@ private:
     Patient& m_CurrentPatient;
     const std::string m_DatabasePath;
     const DatabaseAccess m_Access;
+    const std::string m_CopyProposal;
     EditorServices& m_Services;
     State m_State;
 };

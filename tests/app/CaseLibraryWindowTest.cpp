@@ -89,6 +89,8 @@ TEST_F(CaseLibraryWindowTest, TheLibraryOpensReadOnlyAndAPatientIsCopiedToANewDa
             auto& files = dynamic_cast<QFileDialog&>(Dialog);
             EXPECT_EQ(files.acceptMode(), QFileDialog::AcceptSave);
             EXPECT_TRUE(files.testOption(QFileDialog::DontConfirmOverwrite)) << "it adds";
+            EXPECT_EQ(files.selectedFiles().value(0).toStdString(), services.DatabaseFile())
+                << "the database the library was opened from";
             files.selectFile(QString::fromStdString(copy));
             static_cast<QDialog&>(files).accept();
         });

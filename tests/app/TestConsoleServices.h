@@ -16,7 +16,7 @@ public:
     // and the tester's own data is never touched.
     std::optional<std::string> EnvironmentVariable(const std::string&) override { return {}; }
     bool ShowPatientEditor(Patient& CurrentPatient, const std::string& DatabasePath,
-                           DatabaseAccess Access) override;
+                           DatabaseAccess Access, const std::string& CopyProposal) override;
 
     void Advance(double Seconds) { m_Time += Seconds; }
     void Tick() { emit responseTimerTick(); }

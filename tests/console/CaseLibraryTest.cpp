@@ -46,6 +46,8 @@ TEST_F(CaseLibraryTest, TheLibraryBecomesTheCurrentDatabaseReadOnlyUntilAnotherF
     form.mnuEditPatientsClick();
     EXPECT_EQ(edited, Library());
     EXPECT_EQ(services.EditorAccess(), DatabaseAccess::ReadOnly);
+    EXPECT_EQ(services.EditorCopyProposal(), ProgramDirectory() + "OrvikData.dat")
+        << "the database the library was opened from";
     EXPECT_EQ(Caption(), "Anna (case library, read-only)");
 
     // File, Open chooses a file of the user's, writable as ever.
@@ -55,6 +57,7 @@ TEST_F(CaseLibraryTest, TheLibraryBecomesTheCurrentDatabaseReadOnlyUntilAnotherF
     EXPECT_EQ(Caption(), "Anna");
     form.mnuEditPatientsClick();
     EXPECT_EQ(services.EditorAccess(), DatabaseAccess::Writable);
+    EXPECT_EQ(services.EditorCopyProposal(), "");
     EXPECT_EQ(TempDirectory::ReadBytes(Library()), library);
 }
 

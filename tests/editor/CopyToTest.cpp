@@ -75,7 +75,7 @@ TEST_F(CopyToTest, AProtectedPatientIsCopiedUnchangedToANewOrAnExistingDatabase)
         std::int16_t Number; // of the copy in the target
     } targets[] = {{own.File("new.dat"), 1}, {existing, 2}};
 
-    Open(DatabaseAccess::ReadOnly);
+    Open(DatabaseAccess::ReadOnly, existing);
     editor->PatientListClick(1);
     ASSERT_FALSE(editor->Editable()) << "locked, and copied all the same";
     for (const auto& target : targets) {
@@ -88,8 +88,8 @@ TEST_F(CopyToTest, AProtectedPatientIsCopiedUnchangedToANewOrAnExistingDatabase)
     }
     EXPECT_EQ(ReadBack(existing, 1).GetPatientName(), Named("Zoe").GetPatientName());
     EXPECT_EQ(TempDirectory::ReadBytes(path), library);
-    EXPECT_EQ(services.CopyDialogsShown(), (Names{"", ""}))
-        << "the application chooses where a copy from the library goes";
+    EXPECT_EQ(services.CopyDialogsShown(), (Names{existing, existing}))
+        << "the tutor's own database is proposed";
 }
 
 TEST_F(CopyToTest, RefusalsAreToldPlainlyAndLeaveTheTargetAsItWas) {

@@ -36,7 +36,7 @@ public:
     void AnswerCopyTarget(std::optional<std::string> Path) {
         m_CopyTargets.push_back(std::move(Path));
     }
-    // The directory every Copy to dialog so far started in.
+    // Where every Copy to dialog so far started.
     const std::vector<std::string>& CopyDialogsShown() const { return m_CopyDialogsShown; }
 
     std::string ShowNewPatientDialog(bool AskPassword) override {
@@ -50,8 +50,8 @@ public:
         return answer(AskPassword);
     }
 
-    std::optional<std::string> ShowCopyTargetDialog(const std::string& Directory) override {
-        m_CopyDialogsShown.push_back(Directory);
+    std::optional<std::string> ShowCopyTargetDialog(const std::string& Proposed) override {
+        m_CopyDialogsShown.push_back(Proposed);
         if (m_CopyTargets.empty()) {
             ADD_FAILURE() << "unexpected Copy to dialog";
             return std::nullopt;
@@ -119,8 +119,9 @@ protected:
         return names;
     }
 
-    frmPatient& Open(DatabaseAccess Access = DatabaseAccess::Writable) {
-        return editor.emplace(current, path, services, Access);
+    frmPatient& Open(DatabaseAccess Access = DatabaseAccess::Writable,
+                     const std::string& CopyProposal = {}) {
+        return editor.emplace(current, path, services, Access, CopyProposal);
     }
 
     const PatientEditorControls& Controls() const { return editor->Controls(); }

@@ -31,8 +31,10 @@ std::int16_t FakeConsoleServices::ShowSaveDialog(std::string& FileName, std::str
 
 bool FakeConsoleServices::ShowPatientEditor(Patient& CurrentPatient,
                                             const std::string& DatabasePath,
-                                            DatabaseAccess Access) {
+                                            DatabaseAccess Access,
+                                            const std::string& CopyProposal) {
     m_EditorAccess = Access;
+    m_EditorCopyProposal = CopyProposal;
     if (PatientEditor) {
         PatientEditor(CurrentPatient, DatabasePath);
     }

@@ -42,8 +42,9 @@ public:
     // then confirms it with OK.
     std::function<void(Patient&, const std::string&)> PatientEditor;
     bool EditorConfirmed = true;
-    // The access the patient editor was last shown with.
+    // The access and the Copy to proposal the patient editor was last shown with.
     DatabaseAccess EditorAccess() const { return m_EditorAccess; }
+    const std::string& EditorCopyProposal() const { return m_EditorCopyProposal; }
     // A variable of the fake environment; nothing is set by default.
     void SetEnvironment(const std::string& Name, std::string Value);
 
@@ -58,7 +59,7 @@ public:
     double Now() override { return m_Time; }
     void SetResponseTimerEnabled(bool Enabled) override { m_ResponseTimerEnabled = Enabled; }
     bool ShowPatientEditor(Patient& CurrentPatient, const std::string& DatabasePath,
-                           DatabaseAccess Access) override;
+                           DatabaseAccess Access, const std::string& CopyProposal) override;
     void ShowAboutBox() override { ++m_AboutBoxesShown; }
     void EndProgram() override { m_ProgramEnded = true; }
     std::string ProgramDirectory() override { return m_ProgramDirectory; }
@@ -77,4 +78,5 @@ private:
     int m_AboutBoxesShown = 0;
     bool m_ProgramEnded = false;
     DatabaseAccess m_EditorAccess = DatabaseAccess::Writable;
+    std::string m_EditorCopyProposal;
 };

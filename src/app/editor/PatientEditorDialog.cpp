@@ -3,9 +3,9 @@
 #include "app/editor/NewPatientDialog.h"
 #include "app/editor/ParameterPage.h"
 #include "app/shell/DatabaseFileDialog.h"
-#include "app/shell/LastFolder.h"
 #include "app/widgets/TypedTextComboBox.h"
 #include "console/DatabaseLocation.h"
+#include "database/FilePaths.h"
 #include "editor/ParameterRows.h"
 
 #include <QCheckBox>
@@ -28,9 +28,11 @@ constexpr const char* ColumnProperty = "parameterColumn";
 } // namespace
 
 PatientEditorDialog::PatientEditorDialog(Patient& CurrentPatient, const std::string& DatabasePath,
-                                         DatabaseAccess Access, QWidget* Parent)
-    : QDialog(Parent), m_View(*this), m_Model(CurrentPatient, DatabasePath, *this, Access),
-      m_Binder(*this), m_Preview(*m_View.SSTab1, m_Model) {
+                                         DatabaseAccess Access, const std::string& CopyProposal,
+                                         QWidget* Parent)
+    : QDialog(Parent), m_View(*this),
+      m_Model(CurrentPatient, DatabasePath, *this, Access, CopyProposal), m_Binder(*this),
+      m_Preview(*m_View.SSTab1, m_Model) {
     ConnectControls();
     PutOkAndCancelAfter(m_Preview.LastControl());
     for (const ParameterPage* page : m_View.ParameterPages) {
@@ -223,13 +225,12 @@ std::string PatientEditorDialog::ShowNewPatientDialog(bool AskPassword) {
     return dialog.ResultText();
 }
 
-std::optional<std::string> PatientEditorDialog::ShowCopyTargetDialog(const std::string& Directory) {
-    std::string fileName;
-    std::string directory = Directory.empty() ? LastFolder::Get() : Directory;
+std::optional<std::string> PatientEditorDialog::ShowCopyTargetDialog(const std::string& Proposed) {
+    std::string fileName = FilePaths::FileNamePart(Proposed);
+    std::string directory = FilePaths::DirectoryPart(Proposed);
     if (!DatabaseFileDialog::Run(DatabaseFileDialog::Purpose::CopyTo, fileName, directory,
                                  DatabaseLocation::FileExtension)) {
         return std::nullopt;
     }
-    LastFolder::Remember(directory);
     return directory + fileName;
 }

@@ -23,7 +23,7 @@ class PatientEditorDialog final : public QDialog, private EditorServices {
 public:
     PatientEditorDialog(Patient& CurrentPatient, const std::string& DatabasePath,
                         DatabaseAccess Access = DatabaseAccess::Writable,
-                        QWidget* Parent = nullptr);
+                        const std::string& CopyProposal = {}, QWidget* Parent = nullptr);
 
     const frmPatient& Model() const { return m_Model; }
 
@@ -35,7 +35,7 @@ protected:
 
 private:
     std::string ShowNewPatientDialog(bool AskPassword) override;
-    std::optional<std::string> ShowCopyTargetDialog(const std::string& Directory) override;
+    std::optional<std::string> ShowCopyTargetDialog(const std::string& Proposed) override;
     void ConnectControls();
     void ConnectParameterBoxes(const ParameterPage& Page);
     void Build(ParameterPage& Page);

@@ -55,8 +55,9 @@ void QtConsoleServices::SetResponseTimerEnabled(bool Enabled) {
 }
 
 bool QtConsoleServices::ShowPatientEditor(Patient& CurrentPatient, const std::string& DatabasePath,
-                                          DatabaseAccess Access) {
-    PatientEditorDialog editor(CurrentPatient, DatabasePath, Access, QApplication::activeWindow());
+                                          DatabaseAccess Access, const std::string& CopyProposal) {
+    PatientEditorDialog editor(CurrentPatient, DatabasePath, Access, CopyProposal,
+                               QApplication::activeWindow());
     const bool confirmed = editor.exec() == QDialog::Accepted;
     // A patient whose parameters were on show when the editor closed has been seen.
     if (editor.Model().Editable()) {

@@ -24,7 +24,7 @@ public:
     double Now() override;
     void SetResponseTimerEnabled(bool Enabled) override;
     bool ShowPatientEditor(Patient& CurrentPatient, const std::string& DatabasePath,
-                           DatabaseAccess Access) override;
+                           DatabaseAccess Access, const std::string& CopyProposal) override;
     void ShowAboutBox() override;
     void EndProgram() override;
     std::string ProgramDirectory() override;
