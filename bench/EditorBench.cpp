@@ -7,15 +7,17 @@
 
 namespace {
 
-class NoNewPatients final : public EditorServices {
+// Services whose dialogs are all cancelled: opening the editor asks none of them.
+class NoDialogs final : public EditorServices {
 public:
     std::string ShowNewPatientDialog(bool) override { return "Cancel"; }
+    std::optional<std::string> ShowCopyTargetDialog(const std::string&) override { return {}; }
 };
 
 void OpenEditorOnFullFile(benchmark::State& state) {
     const BenchFile file(128);
     Patient current;
-    NoNewPatients services;
+    NoDialogs services;
     for (auto _ : state) {
         frmPatient editor(current, file.Path(), services);
         benchmark::DoNotOptimize(editor.RecordCount());
