@@ -8,7 +8,6 @@
 #include "base/UserInterface.h"
 #include "database/FilePaths.h"
 
-
 void AudiometerMainForm::mnuFileNewClick() {
     Handle([&] {
         const std::string& path = m_State.DatabasePath;
