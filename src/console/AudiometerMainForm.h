@@ -1,10 +1,10 @@
 #pragma once
 
+#include "base/ControlState.h"
 #include "console/ConsoleControls.h"
 #include "console/ConsoleObserver.h"
 #include "console/ConsoleServices.h"
 #include "console/ConsoleSnapshot.h"
-#include "base/ControlState.h"
 #include "database/DatabaseAccess.h"
 #include "patient/Patient.h"
 #include "patient/StimulusState.h"
@@ -178,8 +178,7 @@ private:
     // Database files. A file that cannot be opened as a patient database is refused with a
     // warning naming Path; true then.
     bool RefusedAsDatabase(const std::string& Path);
-    void UseDatabase(const std::string& Directory, const std::string& FileName,
-                     DatabaseAccess Access);
+    void UseDatabase(const std::string& Directory, const std::string& FileName);
 
     // Start-up. False, after a warning, when the default database cannot be made where it goes.
     bool ChooseDefaultDatabase();

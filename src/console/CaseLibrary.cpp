@@ -19,8 +19,7 @@ void AudiometerMainForm::mnuFileOpenCaseLibraryClick() {
         if (RefusedAsDatabase(library)) {
             return;
         }
-        UseDatabase(FilePaths::DirectoryPart(library), FilePaths::FileNamePart(library),
-                    DatabaseAccess::ReadOnly);
+        UseDatabase(FilePaths::DirectoryPart(library), FilePaths::FileNamePart(library));
     });
 }
 

@@ -1,11 +1,11 @@
 // The File, Edit and Help menus: choosing, emptying and copying database files, the patient
 // editor, the About box and the end of the program.
+#include "base/UserInterface.h"
 #include "console/AudiometerMainForm.h"
 #include "console/DatabaseLocation.h"
 #include "console/PatientName.h"
 #include "database/DatabaseCreation.h"
 #include "database/DatabaseSignature.h"
-#include "base/UserInterface.h"
 #include "database/FilePaths.h"
 
 void AudiometerMainForm::mnuFileNewClick() {
@@ -28,8 +28,7 @@ void AudiometerMainForm::mnuFileNewClick() {
         if (found == FilePaths::FileLookup::Present &&
             Ui::AskUser(
                 path + " already exists. Are you sure you wish to delete entire filing system?",
-                Ui::StyleYesNo | Ui::DefaultButton2,
-                Ui::ApplicationTitle) != Ui::ButtonYes) {
+                Ui::StyleYesNo | Ui::DefaultButton2, Ui::ApplicationTitle) != Ui::ButtonYes) {
             return;
         }
         // The same file stays current, now empty; the patient in memory stays as it is.
@@ -58,7 +57,7 @@ void AudiometerMainForm::mnuFileOPenClick() {
         if (found == FilePaths::FileLookup::Present && RefusedAsDatabase(chosen)) {
             return;
         }
-        UseDatabase(directory, fileName, DatabaseAccess::Writable);
+        UseDatabase(directory, fileName);
     });
 }
 
@@ -71,17 +70,23 @@ bool AudiometerMainForm::RefusedAsDatabase(const std::string& Path) {
     return !problem.empty();
 }
 
-void AudiometerMainForm::UseDatabase(const std::string& Directory, const std::string& FileName,
-                                     DatabaseAccess Access) {
-    if (Access == DatabaseAccess::ReadOnly && m_State.Access == DatabaseAccess::Writable) {
+void AudiometerMainForm::UseDatabase(const std::string& Directory, const std::string& FileName) {
+    // The case library stays read-only however it is reached: by its command, File → Open or a
+    // recovered session.
+    const std::string library = FilePaths::CaseLibraryPath(m_Services.ProgramDirectory());
+    const DatabaseAccess access =
+        !library.empty() && FilePaths::SameFile(Directory + FileName, library)
+            ? DatabaseAccess::ReadOnly
+            : DatabaseAccess::Writable;
+    if (access == DatabaseAccess::ReadOnly && m_State.Access == DatabaseAccess::Writable) {
         m_State.OwnDatabasePath = m_State.DatabasePath;
     }
     m_State.DatabaseFileName = FileName;
     m_State.DatabaseDirectory = Directory;
     m_State.DatabasePath = Directory + FileName;
     // The caption tells when the case library comes or goes; otherwise a new file leaves it be.
-    if (Access != m_State.Access) {
-        m_State.Access = Access;
+    if (access != m_State.Access) {
+        m_State.Access = access;
         m_State.Controls.Window.Caption = PatientCaption();
     }
 }
@@ -108,7 +113,7 @@ void AudiometerMainForm::mnuFileSaveAsClick() {
             DatabaseCreation::CopyResult::AllCopied) {
             return;
         }
-        UseDatabase(directory, fileName, DatabaseAccess::Writable);
+        UseDatabase(directory, fileName);
     });
 }
 

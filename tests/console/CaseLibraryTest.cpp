@@ -61,6 +61,16 @@ TEST_F(CaseLibraryTest, TheLibraryBecomesTheCurrentDatabaseReadOnlyUntilAnotherF
     EXPECT_EQ(TempDirectory::ReadBytes(Library()), library);
 }
 
+// However it is reached, the library is never written: File, Open on its file opens it read-only.
+TEST_F(CaseLibraryTest, TheLibraryOpenedByFileOpenIsReadOnlyToo) {
+    InstallLibrary();
+    services.ChooseFile(ProgramDirectory(), "OrvikCases.dat");
+    form.mnuFileOPenClick();
+    EXPECT_EQ(form.DatabasePath(), Library());
+    EXPECT_EQ(form.Access(), DatabaseAccess::ReadOnly);
+    EXPECT_EQ(Caption(), "Default patient (case library, read-only)");
+}
+
 TEST_F(CaseLibraryTest, ALibraryThatCannotBeOpenedIsToldAndTheDatabaseStays) {
     const std::string database = form.DatabasePath();
     const struct {
