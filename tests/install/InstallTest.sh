@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs a build into a temporary prefix and checks what the installation holds: both programs
 # running from there, the desktop entry and metainfo passing their validators, the icon in both
-# forms and readable manual pages.
+# forms, readable manual pages and a sound case library.
 set -euo pipefail
 build=$1
 version=$2
@@ -19,7 +19,7 @@ for file in bin/orvik bin/orvik-db \
     share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
     share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/256x256/apps/$id.png \
     share/man/man1/orvik.1.gz share/man/man1/orvik-db.1.gz \
-    share/doc/orvik/changelog.gz share/doc/orvik/copyright; do
+    share/doc/orvik/changelog.gz share/doc/orvik/copyright share/orvik/OrvikCases.dat; do
     [[ -f "$prefix/$file" ]] || fail "$file is not installed"
 done
 [[ -x "$prefix/bin/orvik" && -x "$prefix/bin/orvik-db" ]] || fail "the programs are not executable"
@@ -41,4 +41,6 @@ done
 [[ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/orvik" --version)" == "orvik $version" ]] ||
     fail "orvik --version"
 [[ "$("$prefix/bin/orvik-db" --version)" == "orvik-db $version" ]] || fail "orvik-db --version"
+"$prefix/bin/orvik-db" verify "$prefix/share/orvik/OrvikCases.dat" >/dev/null ||
+    fail "the case library is not sound"
 echo "installation in $prefix is complete"
