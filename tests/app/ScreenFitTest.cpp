@@ -8,6 +8,7 @@
 #include <QLabel>
 
 #include <QScreen>
+#include <QTabWidget>
 #include <QTableWidget>
 
 namespace {
@@ -65,6 +66,34 @@ TEST_F(ScreenFit, ALargeWindowGivesTheRoomToTheAudiogramNotToTheConsole) {
               present.top() - dial.bottom())
         << "the Present button stays under its dial";
     SaveSnapshot(window, "console-large");
+}
+
+// The case dialogs, opened from the console, are no larger than the screen, with room for a
+// title bar and a panel, and show each page whole. Where they lie is the window system's choice.
+TEST_F(ScreenFit, TheCaseDialogsFitTheScreenWithNothingHidden) {
+    for (const char* command : {"mnuEditNewFromAudiogram", "mnuPracticeRandomCase"}) {
+        OnNextModalDialog([&](QDialog& Dialog) {
+            const QSize room(Available().width(),
+                             static_cast<int>(Available().height() -
+                                              TitleBarAndPanel / Dialog.devicePixelRatio()));
+            auto* pages = Dialog.findChild<QTabWidget*>();
+            for (int page = 0; page < (pages != nullptr ? pages->count() : 1); ++page) {
+                if (pages != nullptr) {
+                    pages->setCurrentIndex(page);
+                }
+                QApplication::processEvents();
+                for (const QSize size : {Dialog.minimumSizeHint(), Dialog.size()}) {
+                    EXPECT_LE(size.width(), room.width()) << command << ", page " << page;
+                    EXPECT_LE(size.height(), room.height()) << command << ", page " << page;
+                }
+                EXPECT_GE(Dialog.width(), Dialog.minimumSizeHint().width());
+                EXPECT_GE(Dialog.height(), Dialog.minimumSizeHint().height());
+                SaveSnapshot(Dialog, QString("%1-%2").arg(command).arg(page));
+            }
+            Dialog.reject();
+        });
+        Trigger(command);
+    }
 }
 
 } // namespace

@@ -112,8 +112,11 @@ QWidget* MakePatientPage(EditorView& View, QWidget* Parent) {
                                          "Restore patient marked deleted", page);
     View.cmdCopyTo = MakeButton(Names::cmdCopyTo, "Cop&y to\u2026",
                                 "Add this patient, as stored, to another database file", page);
+    View.cmdFromAudiogram = MakeButton("cmdFromAudiogram", "From &audiogram\u2026",
+                                       "Add a new patient made from a target audiogram", page);
     auto* commands = new QHBoxLayout;
     commands->addWidget(View.cmdSavePatient);
+    commands->addWidget(View.cmdFromAudiogram);
     commands->addWidget(View.cmdDeletePatient);
     commands->addWidget(View.cmdUnDeletePatient);
     commands->addWidget(View.cmdCopyTo);

@@ -34,6 +34,9 @@ struct EditorView {
     QPushButton* cmdDeletePatient;
     QPushButton* cmdUnDeletePatient;
     QPushButton* cmdCopyTo;
+    // Beside the save commands: a new patient from a target audiogram, which the model does not
+    // know of.
+    QPushButton* cmdFromAudiogram;
     QPushButton* cmdEqualise;
     QPushButton* cmdEqualise2;
     QPushButton* cmdOK;

@@ -1,5 +1,6 @@
 #include "app/editor/PatientEditorDialog.h"
 
+#include "app/cases/AudiogramEntryDialog.h"
 #include "app/editor/NewPatientDialog.h"
 #include "app/editor/ParameterPage.h"
 #include "app/shell/DatabaseFileDialog.h"
@@ -57,6 +58,12 @@ void PatientEditorDialog::ConnectControls() {
     click(m_View.cmdEqualise2, &frmPatient::cmdEqualise2Click);
     click(m_View.cmdOK, &frmPatient::cmdOKClick);
     connect(m_View.cmdCancel, &QPushButton::clicked, this, &PatientEditorDialog::reject);
+    connect(m_View.cmdFromAudiogram, &QPushButton::clicked, this,
+            &PatientEditorDialog::NewPatientFromAudiogram);
+    if (m_Model.Access() == DatabaseAccess::ReadOnly) {
+        m_View.cmdFromAudiogram->setEnabled(false);
+        m_View.cmdFromAudiogram->setToolTip(ReadOnlyDatabaseReason);
+    }
 
     const auto check = [this](QCheckBox* Box, void (frmPatient::*Operation)(bool)) {
         connect(Box, &QCheckBox::clicked, this,
@@ -223,6 +230,17 @@ std::string PatientEditorDialog::ShowNewPatientDialog(bool AskPassword) {
     NewPatientDialog dialog(AskPassword, this);
     dialog.exec();
     return dialog.ResultText();
+}
+
+void PatientEditorDialog::NewPatientFromAudiogram() {
+    AudiogramEntryDialog entry(m_Model.DatabasePath(), this);
+    entry.exec();
+    if (entry.Model().SavedCount() > 0) {
+        Run([&] {
+            m_Model.LoadForm();
+            m_Model.PatientListClick(static_cast<std::int16_t>(m_Model.RecordCount() - 1));
+        });
+    }
 }
 
 std::optional<std::string> PatientEditorDialog::ShowCopyTargetDialog(const std::string& Proposed) {

@@ -37,6 +37,9 @@ private:
     std::string ShowNewPatientDialog(bool AskPassword) override;
     std::optional<std::string> ShowCopyTargetDialog(const std::string& Proposed) override;
     void ConnectControls();
+    // Edit, New patient from audiogram on the editor's file; the list then shows the patients
+    // added, the last one selected.
+    void NewPatientFromAudiogram();
     void ConnectParameterBoxes(const ParameterPage& Page);
     void Build(ParameterPage& Page);
     void PutOkAndCancelAfter(QWidget* Control);

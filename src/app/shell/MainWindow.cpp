@@ -1,6 +1,7 @@
 #include "app/shell/MainWindow.h"
 
 #include "app/audiogram/AudiogramDock.h"
+#include "app/cases/CaseCommands.h"
 #include "app/coach/CoachDock.h"
 #include "app/console/ConsoleAnnouncements.h"
 #include "app/console/KeysDialog.h"
@@ -38,6 +39,8 @@ MainWindow::MainWindow(QtConsoleServices& Services)
     m_CoachDock = new CoachDock(*this, m_Model, *m_Sessions, m_AudiogramDock->Panel());
     connect(m_CoachDock, &CoachDock::consoleChanged, this, [this] { Refresh(); });
     m_AudiogramDock->SetProcedurePage([this] { return m_CoachDock->ExportPage(); });
+    m_Cases = new CaseCommands(*this, m_View, m_Model);
+    connect(m_Cases, &CaseCommands::consoleChanged, this, [this] { Refresh(); });
     ArrangeDocks();
     auto* keys = new QAction("&Keys…", this);
     keys->setObjectName("mnuHelpKeys");
@@ -227,6 +230,9 @@ void MainWindow::Refresh() {
     AnnounceConsole(m_View, m_Model.Controls());
     if (m_CoachDock != nullptr) {
         m_CoachDock->Update();
+    }
+    if (m_Cases != nullptr) {
+        m_Cases->Update();
     }
 
     // The window grows to make room for the status line and shrinks again when it goes.

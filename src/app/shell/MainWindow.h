@@ -9,6 +9,7 @@
 #include <memory>
 
 class AudiogramDock;
+class CaseCommands;
 class PresentButton;
 class QKeyEvent;
 class CoachDock;
@@ -68,4 +69,5 @@ private:
     // Watches the console beside the audiogram; it goes before the console it watches.
     std::unique_ptr<SessionController> m_Sessions;
     CoachDock* m_CoachDock = nullptr; // judges the session after every event; owned by the window
+    CaseCommands* m_Cases = nullptr;  // owned by the window
 };
