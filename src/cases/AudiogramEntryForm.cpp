@@ -38,8 +38,8 @@ AudiogramEntryForm::AudiogramEntryForm(std::string DatabasePath)
     : m_DatabasePath(std::move(DatabasePath)) {
     for (const Ear side : BothEars) {
         m_State.Wanted.Of(side).Air.fill(Threshold::At(NormalHearing));
+        const std::string name(EarName(side, true));
         for (const Conduction kind : {Conduction::Air, Conduction::Bone}) {
-            const std::string name(EarName(side, true));
             for (ControlState& box : m_State.Shown.Boxes(side, kind)) {
                 box.ToolTip = kind == Conduction::Air
                                   ? name + " air threshold, dB HL; NR for no response"

@@ -54,7 +54,7 @@ void CaseCommands::NewPatientFromAudiogram() {
 
 void CaseCommands::PracticeRandomCase() {
     RandomCaseDialog dialog(FreshSeed(), &m_Window);
-    if (dialog.exec() != QDialog::Accepted || !dialog.Chosen() || m_Console.InExam()) {
+    if (dialog.exec() != QDialog::Accepted || !dialog.Chosen()) {
         return;
     }
     const Cases::Built built = Cases::BuildCase(Cases::RandomCase(*dialog.Chosen()));
