@@ -3,6 +3,7 @@
 #include "SessionWindowTest.h"
 #include "analysis/Expected.h"
 #include "app/editor/PatientEditorDialog.h"
+#include "app/session/ReviewWindow.h"
 #include "app/session/SessionController.h"
 #include "database/DatabaseAccess.h"
 #include "database/DatabaseFormat.h"
@@ -128,6 +129,21 @@ TEST_F(CaseDialogsTest, ARandomCaseIsTheSameForTheSameSeedAndBecomesCurrent) {
 }
 
 // The editor's "From audiogram..." adds to the editor's file and shows the patient it added.
+// A random case lies in no database: the review of the running session checks against the
+// console's patient all the same.
+TEST_F(CaseDialogsTest, TheRunningSessionOfARandomCaseIsReviewedAndChecked) {
+    RandomCase("4711");
+    PresentSignal();
+    Click("cmdAudiogramStore");
+    Trigger("mnuViewReview");
+    auto* review = window.findChild<ReviewWindow*>("ReviewWindow");
+    ASSERT_NE(review, nullptr);
+    EXPECT_EQ(review->Session().PatientName, "Random case 4711");
+    ASSERT_TRUE(review->Check());
+    EXPECT_EQ(review->Check()->Points.size(), 1u);
+    review->close();
+}
+
 TEST_F(CaseDialogsTest, ThePatientEditorShowsThePatientItsAudiogramDialogAdded) {
     OnNextModalDialog([&](QDialog& Editor) {
         OnNextModalDialog([&](QDialog& Entry) {

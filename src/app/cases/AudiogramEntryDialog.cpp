@@ -139,8 +139,6 @@ QWidget* AudiogramEntryDialog::MakeTargetPage() {
         Run([&] { m_Model.optConductionClick(static_cast<std::int16_t>(Id)); });
     });
 
-    auto* status = MakeNamed<QLabel>(Names::lblStatus, page);
-    status->setWordWrap(true);
     auto* problems = MakeNamed<QListWidget>(Names::ProblemList, page);
     problems->setWordWrap(true);
     problems->setSelectionMode(QAbstractItemView::NoSelection);
@@ -152,7 +150,6 @@ QWidget* AudiogramEntryDialog::MakeTargetPage() {
     auto* entry = new QVBoxLayout;
     entry->addLayout(choices);
     entry->addWidget(MakeThresholdTable(page));
-    entry->addWidget(status);
     entry->addWidget(problems, 1);
 
     auto* audiogram = new QHBoxLayout;
@@ -241,6 +238,9 @@ QLayout* AudiogramEntryDialog::MakeCaseRow(QWidget* Parent) {
 
 QWidget* AudiogramEntryDialog::MakeCommands() {
     auto* commands = new QWidget(m_Pages);
+    // Beside the commands, so that both pages show whether the patient can be saved and that it
+    // was.
+    auto* status = MakeNamed<QLabel>(Names::lblStatus, commands);
     auto* save = MakeNamed<QPushButton>(Names::cmdSave, commands);
     auto* close = MakeNamed<QPushButton>(Names::cmdClose, commands);
     // Enter in a box presses nothing: saving is a choice of its own.
@@ -250,6 +250,7 @@ QWidget* AudiogramEntryDialog::MakeCommands() {
     connect(close, &QPushButton::clicked, this, &AudiogramEntryDialog::reject);
     auto* row = new QHBoxLayout(commands);
     row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(status);
     row->addWidget(save);
     row->addWidget(close);
     return commands;

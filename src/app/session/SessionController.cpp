@@ -3,16 +3,16 @@
 #include "app/audiogram/AudiogramPanel.h"
 #include "app/console/ConsoleView.h"
 #include "app/session/ExamDialog.h"
-#include "app/shell/LastFolder.h"
-#include "app/widgets/LazyDock.h"
 #include "app/session/LogTable.h"
-#include "app/shell/QtConsoleServices.h"
 #include "app/session/ReviewWindow.h"
+#include "app/shell/LastFolder.h"
+#include "app/shell/QtConsoleServices.h"
 #include "app/shell/ViewMenu.h"
+#include "app/widgets/LazyDock.h"
 #include "audiogram/FileFormatError.h"
+#include "base/UserInterface.h"
 #include "console/AudiometerMainForm.h"
 #include "console/PatientName.h"
-#include "base/UserInterface.h"
 #include "database/AtomicFile.h"
 #include "session/DatabasePatients.h"
 #include "session/LogCsv.h"
@@ -70,8 +70,7 @@ SessionController::SessionController(QMainWindow& Window, const ConsoleView& Vie
                                      AudiogramPanel& Panel)
     : m_Window(Window), m_View(View), m_Console(Console), m_Services(Services), m_Panel(Panel),
       // Beside the default database, which is in the user's data directory.
-      m_Recovery(Console.DatabaseDirectory()),
-      m_LogDock(new LazyDock("Log", &Window, [this] {
+      m_Recovery(Console.DatabaseDirectory()), m_LogDock(new LazyDock("Log", &Window, [this] {
           m_LogTable = new LogTable(LogTable::Audience::Trainee, m_LogDock);
           m_LogTable->setObjectName("LogTable");
           return m_LogTable;
@@ -91,8 +90,8 @@ SessionController::SessionController(QMainWindow& Window, const ConsoleView& Vie
     connect(m_LogDock, &QDockWidget::visibilityChanged, this, [this] { ShowLog(); });
 
     AddFileCommand("mnuFileSaveSession", "Sa&ve session…", [this] { SaveSession(); });
-    m_OpenSession = AddFileCommand("mnuFileOpenSession", "Open sess&ion…",
-                                   [this] { OpenSession(); });
+    m_OpenSession =
+        AddFileCommand("mnuFileOpenSession", "Open sess&ion…", [this] { OpenSession(); });
     AddFileCommand("mnuFileExportLog", "Export &log…", [this] { ExportLog(); });
     View.mnuFile->insertSeparator(View.mnuFileExit);
     m_StartExam = AddFileCommand("mnuFileStartExam", "Start &exam…", [this] { StartExam(); });
@@ -165,9 +164,9 @@ void SessionController::UpdateCommands() {
     m_StartExam->setEnabled(!exam);
     m_HandIn->setEnabled(exam);
     // The code the exam runs under stays in sight until the hand-in.
-    m_HandIn->setText(
-        exam ? QString("&Hand in exam %1…").arg(QString::fromStdString(m_Exam->Code()))
-             : QString("&Hand in…"));
+    m_HandIn->setText(exam
+                          ? QString("&Hand in exam %1…").arg(QString::fromStdString(m_Exam->Code()))
+                          : QString("&Hand in…"));
     // A review shows what the patient model knew, and other sessions' answers.
     m_Review->setEnabled(!exam);
     m_OpenSession->setEnabled(!exam);
@@ -288,12 +287,12 @@ bool SessionController::PracticeMayEnd(const std::string& Next) {
         return true;
     }
     enum Answer : std::size_t { Save, Discard, Cancel };
-    const Ui::Choice question{
-        .Text = "The practice session on \"" + Record().PatientName + "\" holds " +
-                unsaved.Describe() + " not saved.\n\nSave it before " + Next + "?",
-        .Answers = {"Save…", "Discard", "Cancel"},
-        .Default = Save,
-        .Escape = Cancel};
+    const Ui::Choice question{.Text = "The practice session on \"" + Record().PatientName +
+                                      "\" holds " + unsaved.Describe() +
+                                      " not saved.\n\nSave it before " + Next + "?",
+                              .Answers = {"Save…", "Discard", "Cancel"},
+                              .Default = Save,
+                              .Escape = Cancel};
     switch (Ui::Choose(question)) {
     case Save:
         return SaveSession();
@@ -309,12 +308,12 @@ bool SessionController::MayEnd() {
         // An exam is handed in or goes on; the recovery file keeps it if the program is stopped
         // some other way.
         enum Answer : std::size_t { HandItIn, Cancel };
-        const Ui::Choice question{
-            .Text = "The exam " + m_Exam->Code() + " is not handed in.\n\nHand it in before "
-                    "quitting? Cancel goes back to the exam.",
-            .Answers = {"Hand in…", "Cancel"},
-            .Default = HandItIn,
-            .Escape = Cancel};
+        const Ui::Choice question{.Text = "The exam " + m_Exam->Code() +
+                                          " is not handed in.\n\nHand it in before "
+                                          "quitting? Cancel goes back to the exam.",
+                                  .Answers = {"Hand in…", "Cancel"},
+                                  .Default = HandItIn,
+                                  .Escape = Cancel};
         if (Ui::Choose(question) != HandItIn || !HandIn()) {
             return false;
         }
@@ -364,14 +363,17 @@ bool SessionController::HandIn() {
 
 void SessionController::ReviewRunning() {
     if (!InExam()) {
-        Review(Record());
+        // The running session's patient is the console's, in a database or not (a random case,
+        // or one changed in the editor for this run only).
+        Review(Record(), m_Console.CurrentPatient());
     }
 }
 
-ReviewWindow* SessionController::Review(SessionRecord Session) {
+ReviewWindow* SessionController::Review(SessionRecord Session, std::optional<Patient> Tested) {
     const std::string database = m_Console.DatabasePath();
     const std::optional<Patient> tested =
-        DatabasePatients::Find(database, Session.PatientName, Session.CheckNumber);
+        Tested ? Tested
+               : DatabasePatients::Find(database, Session.PatientName, Session.CheckNumber);
     const bool showValues = tested && m_Services.Unlocked().ValuesMayShow(*tested);
     const QString missing = QString::fromStdString(
         "The patient \"" + Session.PatientName + "\" with check number " +
@@ -384,11 +386,13 @@ ReviewWindow* SessionController::Review(SessionRecord Session) {
 }
 
 void SessionController::OfferRecovery() {
-    for (const SessionRecovery::Recovered& left : SessionRecovery::LeftOver(m_Recovery.Path().parent_path())) {
+    for (const SessionRecovery::Recovered& left :
+         SessionRecovery::LeftOver(m_Recovery.Path().parent_path())) {
         enum Answer : std::size_t { RestoreIt, Later, Discard };
         const Ui::Choice question{
             .Text = "Orvik ended on " + WrittenAt(left.Written) + " without saving " +
-                    Described(left.Session) + ", with " + SaveMark().Since(left.Session).Describe() +
+                    Described(left.Session) + ", with " +
+                    SaveMark().Since(left.Session).Describe() +
                     ".\n\nRestore it and go on where it stopped? Later keeps it for the next "
                     "start; Discard deletes it.",
             .Answers = {"Restore", "Later", "Discard"},
@@ -416,7 +420,8 @@ bool SessionController::Restore(const SessionRecovery::Recovered& Left) {
     if (!patient) {
         Tell("The patient \"" + session.PatientName + "\" with check number " +
              std::to_string(session.CheckNumber) + " is not in the database " + Left.DatabasePath +
-             ", so " + Described(session) + " cannot go on. Choose a file to save it to for "
+             ", so " + Described(session) +
+             " cannot go on. Choose a file to save it to for "
              "the tutor; Cancel keeps it for the next start.");
         return SaveAs(session, FileNameOf(session.PatientName) + "." + SessionFile::Extension);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console/ConsoleObserver.h"
+#include "patient/Patient.h"
 #include "session/ExamRun.h"
 #include "session/SessionLog.h"
 #include "session/SessionRecord.h"
@@ -11,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class AudiogramPanel;
@@ -68,8 +70,9 @@ public:
     const SessionRecovery& Recovery() const { return m_Recovery; }
     // The work of the running session that no file holds.
     UnsavedWork Unsaved() const { return m_SaveMark.Since(Record()); }
-    // Opens a review of Session, checked against its patient in the current database.
-    ReviewWindow* Review(SessionRecord Session);
+    // Opens a review of Session, checked against Tested where the patient is known, as for the
+    // running session, else against its patient in the current database.
+    ReviewWindow* Review(SessionRecord Session, std::optional<Patient> Tested = std::nullopt);
 
 signals:
     // The console's controls changed outside a control event: the window must redraw.
