@@ -122,7 +122,7 @@ private:
         } else if (level > Maximum) {
             Refuse(Side, Kind, Frequency(Index),
                    dB + " lies beyond the audiometer's maximum, " + std::to_string(Maximum) +
-                       " dB: no response says it");
+                       " dB: enter no response (NR) instead");
         } else if (level - NonOrganic < LowestLevel) {
             Refuse(Side, Kind, Frequency(Index),
                    "the non-organic part leaves an organic threshold below -10 dB");

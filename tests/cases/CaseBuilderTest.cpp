@@ -1,6 +1,7 @@
 #include "cases/CaseBuilder.h"
 #include "Targets.h"
 #include "analysis/Expected.h"
+#include "database/PatientRecord.h"
 #include "rulebook/CoachSettings.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +70,88 @@ TEST(BuiltAttenuation, ADeadEarShowsItsShadowCurveWhereTheRuleBookLooksForIt) {
             }
         }
     }
+}
+
+struct UnreachableCase {
+    const char* Name;
+    Cases::Target Wanted;
+    const char* Refused; // the one refusal, as Describe writes it
+};
+
+void PrintTo(const UnreachableCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
+
+Cases::Target WithPoint(Ear Side, std::size_t Index, Cases::Threshold Air,
+                        std::optional<Cases::Threshold> Bone = std::nullopt,
+                        std::int16_t NonOrganic = 0) {
+    Cases::Target target = Both(Hearing(Normal), Hearing(Normal));
+    target.Of(Side).Air[Index] = Air;
+    target.Of(Side).Bone[Index] = Bone;
+    target.Of(Side).NonOrganic = NonOrganic;
+    return target;
+}
+
+using Cases::Threshold;
+
+const UnreachableCase Unreachable[] = {
+    {"BoneAboveAir", WithPoint(Ear::Right, 3, Threshold::At(30), Threshold::At(40)),
+     "Right bone, 2000 Hz: the bone threshold lies above the air threshold"},
+    {"BoneGoneAirThere", WithPoint(Ear::Left, 1, Threshold::At(60), Threshold::NoResponse()),
+     "Left bone, 500 Hz: no response by bone lies above the air threshold: it needs air at 80 dB "
+     "or more"},
+    {"OffTheGrid", WithPoint(Ear::Left, 2, Threshold::At(32)),
+     "Left air, 1000 Hz: 32 dB lies off the 5-dB grid"},
+    {"BelowTheDial", WithPoint(Ear::Right, 0, Threshold::At(-15)),
+     "Right air, 250 Hz: -15 dB lies below the audiometer's lowest level, -10 dB"},
+    {"BeyondTheAudiometer", WithPoint(Ear::Right, 7, Threshold::At(125)),
+     "Right air, 8000 Hz: 125 dB lies beyond the audiometer's maximum, 120 dB: enter no "
+     "response (NR) instead"},
+    {"BoneBeyondTheVibrator", WithPoint(Ear::Left, 4, Threshold::At(90), Threshold::At(80)),
+     "Left bone, 3000 Hz: 80 dB lies beyond the audiometer's maximum, 75 dB: enter no response "
+     "(NR) instead"},
+    {"GapBeyondTheModel", WithPoint(Ear::Right, 5, Threshold::At(100), Threshold::At(10)),
+     "Right air, 4000 Hz: an air-bone gap of more than 80 dB"},
+    {"NoAirOverGoodBone", WithPoint(Ear::Right, 5, Threshold::NoResponse(), Threshold::At(30)),
+     "Right air, 4000 Hz: no response by air needs an air-bone gap of more than 80 dB"},
+    {"FeignedBelowTheDial", WithPoint(Ear::Left, 0, Threshold::At(5), std::nullopt, 20),
+     "Left air, 250 Hz: the non-organic part leaves an organic threshold below -10 dB"},
+    {"FeignedOffTheGrid", WithPoint(Ear::Left, 0, Threshold::At(50), std::nullopt, 12),
+     "Left ear: the non-organic part must be a multiple of 5 from 0 to 100 dB"},
+};
+
+class Refuses : public ::testing::TestWithParam<UnreachableCase> {};
+
+// A point the model cannot show is named with its reason, and no patient is made.
+TEST_P(Refuses, NamesThePointAndWhy) {
+    const Cases::Built built = Cases::Build(GetParam().Wanted, 1);
+    EXPECT_FALSE(built.Made);
+    std::vector<std::string> told;
+    for (const Cases::Refusal& refused : built.Refusals) {
+        told.push_back(Cases::Describe(refused));
+    }
+    // Bone that falls with its air point is refused with it; the first names the point.
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.front(), GetParam().Refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, Refuses, ::testing::ValuesIn(Unreachable),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+// The same target and seed make the same patient, byte for byte; another seed may choose other
+// attenuations, never other thresholds.
+TEST(BuildsDeterministically, TheSeedChoosesTheAttenuationsAlone) {
+    const Cases::Target target = Reachable[4].Wanted; // a conductive loss
+    const auto record = [&](std::uint32_t Seed) {
+        return PatientRecord::Encode(*Cases::Build(target, Seed).Made, 4);
+    };
+    EXPECT_EQ(record(11), record(11));
+    std::set<std::vector<std::byte>> patients;
+    for (std::uint32_t seed = 0; seed < 12; ++seed) {
+        patients.insert(record(seed));
+        EXPECT_EQ(Differences(target, Cases::Build(target, seed)), "") << "seed " << seed;
+    }
+    EXPECT_GT(patients.size(), 1u);
 }
 
 } // namespace
