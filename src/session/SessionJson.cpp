@@ -42,6 +42,9 @@ std::string Write(const SessionRecord& Session) {
     AppendMember(text, "mode", Modes[static_cast<std::size_t>(Session.Mode)]);
     AppendMember(text, "exam_code", Session.ExamCode ? json(*Session.ExamCode) : json(nullptr));
     AppendMember(text, "seed", Session.Seed);
+    if (!Session.Trainee.empty()) {
+        AppendMember(text, "trainee", Session.Trainee);
+    }
     AppendMember(text, "patient",
                  {{"name", Session.PatientName}, {"check_number", Session.CheckNumber}});
     text.append(",\n  \"log\": [");
@@ -83,6 +86,10 @@ SessionRecord FromJson(const nlohmann::json& Document) {
     }
     session.Seed = static_cast<std::uint32_t>(
         fields.Integer("seed", 0, std::numeric_limits<std::uint32_t>::max()));
+    // Files from before trainees were named have none: they grade as unnamed.
+    if (Document.contains("trainee")) {
+        session.Trainee = fields.Text("trainee");
+    }
     const JsonFields patient(fields.Member("patient"), "the patient");
     session.PatientName = patient.Text("name");
     session.CheckNumber = static_cast<std::int32_t>(

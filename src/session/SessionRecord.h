@@ -19,6 +19,7 @@ struct SessionRecord {
     SessionMode Mode = SessionMode::Practice;
     std::optional<std::string> ExamCode;          // only for an exam
     std::uint32_t Seed = SeededRandom::FixedSeed; // of the patient's random source
+    std::string Trainee;                          // name or student number; empty: unnamed
     std::string PatientName;                      // without trailing blanks
     std::int32_t CheckNumber = 0;
     std::vector<LogEntry> Log;
@@ -27,3 +28,9 @@ struct SessionRecord {
 
     bool operator==(const SessionRecord&) const = default;
 };
+
+// How a session names its trainee: the name given, or "unnamed" for a session without one (all
+// sessions written before names were asked for).
+inline std::string TraineeOf(const SessionRecord& Session) {
+    return Session.Trainee.empty() ? "unnamed" : Session.Trainee;
+}

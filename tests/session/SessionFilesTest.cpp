@@ -32,6 +32,21 @@ TEST(SessionJson, ASessionComesBackAsItWasWritten) {
     EXPECT_EQ(text.find("\"parameters\""), std::string::npos);
 }
 
+// Sessions from before trainees were named open, and grade as "unnamed".
+TEST(SessionJson, ASessionWithoutATraineeOpensAsUnnamed) {
+    SessionRecord named = SessionSamples::Session();
+    EXPECT_EQ(TraineeOf(named), "Ana Trainee, s1234");
+    std::string text = SessionJson::Write(named);
+    const std::string member = "\n  \"trainee\": \"Ana Trainee, s1234\",";
+    ASSERT_NE(text.find(member), std::string::npos) << text;
+    text.erase(text.find(member), member.size());
+    const SessionRecord older = SessionJson::Read(text);
+    EXPECT_EQ(older.Trainee, "");
+    EXPECT_EQ(TraineeOf(older), "unnamed");
+    named.Trainee.clear();
+    EXPECT_EQ(older, named);
+}
+
 TEST(SessionJson, APracticeSessionWithoutEntriesComesBackToo) {
     const SessionRecord empty;
     EXPECT_EQ(empty.Seed, SeededRandom::FixedSeed);

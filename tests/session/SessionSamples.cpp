@@ -9,6 +9,7 @@ SessionRecord Session(std::size_t Presentations) {
     session.Mode = SessionMode::Exam;
     session.ExamCode = "SPRING-1";
     session.Seed = 4000000000u;
+    session.Trainee = "Ana Trainee, s1234";
     session.PatientName = "Mrs \"Quoted\", Comma";
     session.CheckNumber = -123456;
     session.Log.push_back({0, PatientChange{session.PatientName, session.CheckNumber, true}});
