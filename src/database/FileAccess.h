@@ -52,6 +52,10 @@ public:
     // Renames From to To unless To exists (FileAlreadyExists, nothing changed), in one step;
     // returns once the new name is on the disk.
     virtual std::int16_t RenameIfAbsent(const std::string& From, const std::string& To) = 0;
+    // Gives the file From the second name To unless To exists (FileAlreadyExists, nothing
+    // changed), in one step that the file system, on a network its server, decides; returns once
+    // the new name is on the disk. FeatureUnavailable where the file system has no second names.
+    virtual std::int16_t LinkIfAbsent(const std::string& From, const std::string& To) = 0;
     // Opens the existing file Path and takes an advisory lock on the whole of it, shared or
     // exclusive, held until the handle is closed; the lock belongs to the handle, so closing
     // other handles of the file keeps it. A lock that another holder keeps longer than a few

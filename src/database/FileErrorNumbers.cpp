@@ -26,6 +26,7 @@ constexpr std::array Descriptions{
     Description{DeviceUnavailable, "device unavailable"},
     Description{PermissionDenied, "permission denied"},
     Description{DiskNotReady, "disk not ready"},
+    Description{FeatureUnavailable, "not supported by the file system"},
     Description{PathFileAccessError, "path/file access error"},
     Description{PathNotFound, "path not found"},
 };

@@ -21,6 +21,8 @@ inline constexpr std::int16_t TooManyFiles = 67;
 inline constexpr std::int16_t DeviceUnavailable = 68;
 inline constexpr std::int16_t PermissionDenied = 70;
 inline constexpr std::int16_t DiskNotReady = 71;
+// A step the file system does not offer (a second name for a file on some network mounts).
+inline constexpr std::int16_t FeatureUnavailable = 73;
 inline constexpr std::int16_t PathFileAccessError = 75;
 inline constexpr std::int16_t PathNotFound = 76;
 

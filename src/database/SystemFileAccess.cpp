@@ -70,6 +70,20 @@ std::int16_t FlushDirectoryOf(const std::string& Path) {
     return error;
 }
 
+// The error of a failed link(2). A file system without second names says so in several ways
+// (EPERM on FAT and some SMB mounts, EXDEV on others), which here all mean "not offered".
+std::int16_t LinkError() {
+    switch (errno) {
+    case EPERM:
+    case ENOTSUP:
+    case EXDEV:
+    case ENOSYS:
+        return Number::FeatureUnavailable;
+    default:
+        return LastError();
+    }
+}
+
 bool SameFile(const struct stat& A, const struct stat& B) {
     return A.st_dev == B.st_dev && A.st_ino == B.st_ino;
 }
@@ -179,9 +193,16 @@ public:
             // A file system without the flag: a second name, which fails where one exists, and
             // then the first name goes.
             if (::link(From.c_str(), To.c_str()) != 0) {
-                return LastError();
+                return LinkError();
             }
             ::unlink(From.c_str());
+        }
+        return FlushDirectoryOf(To);
+    }
+
+    std::int16_t LinkIfAbsent(const std::string& From, const std::string& To) override {
+        if (::link(From.c_str(), To.c_str()) != 0) {
+            return LinkError();
         }
         return FlushDirectoryOf(To);
     }

@@ -8,6 +8,9 @@
 // Hand-ins into a folder a class shares, on a local disk or a network file system (NFS, SMB).
 // A hand-in never replaces another trainee's file and appears whole or not at all: it is written
 // beside its place under a name of its own, then linked into place with an exclusive create.
+// Where the file system has no links, an exclusive rename places it; where it has neither, the
+// file is created exclusively under its name and written there, the last resort, which a crash
+// can leave partial.
 namespace HandIn {
 
 // "<trainee>-<patient>-<code>.orviksession", "unnamed" for a session without a trainee, with the

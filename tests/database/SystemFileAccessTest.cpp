@@ -117,6 +117,20 @@ TEST_F(SystemFiles, RenamingIfAbsentLeavesAnExistingFileAlone) {
     EXPECT_FALSE(std::filesystem::exists(Path));
 }
 
+TEST_F(SystemFiles, LinkingIfAbsentGivesASecondNameAndLeavesAnExistingFileAlone) {
+    const std::string other = Directory.File("other.bin");
+    const std::string second = Directory.File("second.bin");
+    TempDirectory::WriteBytes(Path, {std::byte{1}});
+    TempDirectory::WriteBytes(other, {std::byte{2}});
+    EXPECT_EQ(Files.LinkIfAbsent(other, Path), Number::FileAlreadyExists);
+    EXPECT_EQ(TempDirectory::ReadBytes(Path), std::vector<std::byte>{std::byte{1}});
+    EXPECT_EQ(Files.LinkIfAbsent(other, second), 0);
+    EXPECT_EQ(TempDirectory::ReadBytes(second), std::vector<std::byte>{std::byte{2}});
+    EXPECT_TRUE(std::filesystem::exists(other)) << "the first name stays";
+    EXPECT_EQ(Files.LinkIfAbsent(Directory.File("missing.bin"), Directory.File("x")),
+              Number::FileNotFound);
+}
+
 TEST_F(SystemFiles, FlushingAFileOpenForWritingSucceeds) {
     ASSERT_EQ(Files.OpenForWrite(Path, Handle), 0);
     ASSERT_EQ(Files.Write(Handle, 0, std::vector<std::byte>(4)), 0);

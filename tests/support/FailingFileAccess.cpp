@@ -158,3 +158,10 @@ std::int16_t FailingFileAccess::RenameIfAbsent(const std::string& From, const st
     }
     return m_Inner.RenameIfAbsent(From, To);
 }
+
+std::int16_t FailingFileAccess::LinkIfAbsent(const std::string& From, const std::string& To) {
+    if (const std::int16_t error = Begin(Step::LinkIfAbsent)) {
+        return error;
+    }
+    return m_Inner.LinkIfAbsent(From, To);
+}

@@ -34,8 +34,9 @@ public:
         Rename,
         RenameIfAbsent,
         Lock,
+        LinkIfAbsent,
     };
-    static constexpr std::size_t StepCount = 12;
+    static constexpr std::size_t StepCount = 13;
 
     explicit FailingFileAccess(FileAccess& Inner = SystemFileAccess());
     ~FailingFileAccess() override;
@@ -76,6 +77,7 @@ public:
     std::int16_t Delete(const std::string& Path) override;
     std::int16_t Rename(const std::string& From, const std::string& To) override;
     std::int16_t RenameIfAbsent(const std::string& From, const std::string& To) override;
+    std::int16_t LinkIfAbsent(const std::string& From, const std::string& To) override;
     std::int16_t Lock(const std::string& Path, LockKind Kind, Handle& File) override;
 
 private:

@@ -242,6 +242,18 @@ std::int16_t MemoryFileAccess::RenameIfAbsent(const std::string& From, const std
     return Rename(From, To);
 }
 
+std::int16_t MemoryFileAccess::LinkIfAbsent(const std::string& From, const std::string& To) {
+    const auto found = m_Names.find(From);
+    if (found == m_Names.end()) {
+        return Number::FileNotFound;
+    }
+    if (m_Names.contains(To)) {
+        return Number::FileAlreadyExists;
+    }
+    m_Names[To] = found->second;
+    return Number::None;
+}
+
 std::int16_t MemoryFileAccess::Lock(const std::string& Path, LockKind Kind, Handle& File) {
     const auto found = m_Names.find(Path);
     if (found == m_Names.end()) {

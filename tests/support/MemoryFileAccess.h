@@ -49,6 +49,7 @@ public:
     std::int16_t Delete(const std::string& Path) override;
     std::int16_t Rename(const std::string& From, const std::string& To) override;
     std::int16_t RenameIfAbsent(const std::string& From, const std::string& To) override;
+    std::int16_t LinkIfAbsent(const std::string& From, const std::string& To) override;
     std::int16_t Lock(const std::string& Path, LockKind Kind, Handle& File) override;
 
 private:
