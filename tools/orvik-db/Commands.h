@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MessageStream.h"
+#include "classroom/ExamSet.h"
 
 #include <cstdint>
 #include <iosfwd>
@@ -34,6 +35,22 @@ int ImportPatients(const ToolContext& Context, const std::string& File, const st
 // "-" reads JSON from the standard input. The patients are appended to File as import appends.
 int BuildPatients(const ToolContext& Context, const std::string& File,
                   const std::vector<std::string>& Inputs, bool Create);
+
+// What exam writes: an exam set of File's patients numbered in Numbers, in that order (all its
+// live patients when neither numbers nor cases are given), then the cases of the case files in
+// Cases, each patient asking Wanted; to Output, whose folder relative paths are taken from.
+struct ExamOptions {
+    std::string File;
+    std::string Output;
+    std::string Title;
+    std::string Code;
+    std::optional<int> Minutes;
+    std::optional<std::string> HandIn;
+    Classroom::Asks Wanted = Classroom::Asks::Masking;
+    std::vector<std::int16_t> Numbers;
+    std::vector<std::string> Cases;
+};
+int MakeExamSet(const ToolContext& Context, const ExamOptions& Chosen);
 
 int VerifyFile(const ToolContext& Context, const std::string& File);
 

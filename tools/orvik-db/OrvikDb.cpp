@@ -3,6 +3,7 @@
 #include "Commands.h"
 #include "ExitCodes.h"
 #include "MessageStream.h"
+#include "classroom/ExamSetJson.h"
 #include "database/DatabaseFormat.h"
 
 #include <CLI/CLI.hpp>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <charconv>
 #include <functional>
+#include <map>
 #include <ostream>
 
 namespace {
@@ -60,6 +62,7 @@ struct Options {
     std::vector<std::string> Inputs;
     bool Create = false;
     std::string NewFile;
+    ExamOptions Exam;
 };
 
 using Command = std::function<int(const ToolContext&)>;
@@ -136,6 +139,36 @@ std::vector<CommandEntry> DeclareCommands(CLI::App& App, Options& Chosen) {
                             return BuildPatients(c, Chosen.File, Chosen.Inputs, Chosen.Create);
                         }});
 
+    CLI::App* exam = AddCommand(
+        App, "exam",
+        "Write an exam set: patients of FILE and of case files, taken in order under one code",
+        Chosen);
+    exam->add_option("N", Chosen.Exam.Numbers,
+                     "patient numbers, in the exam's order (default: every live patient, unless "
+                     "cases are given)")
+        ->check(PatientNumber);
+    exam->add_option("-o,--output", Chosen.Exam.Output, "the exam set (.orvikexam)")->required();
+    exam->add_option("--title", Chosen.Exam.Title, "the title the trainees see")->required();
+    exam->add_option("--code", Chosen.Exam.Code, "the exam code: 1 to 16 letters, digits, - and _")
+        ->required();
+    exam->add_option("--minutes", Chosen.Exam.Minutes, "the time limit (default: none)")
+        ->check(CLI::Range(1, Classroom::LongestTimeLimit));
+    exam->add_option("--asks", Chosen.Exam.Wanted,
+                     "what each patient asks for: air, air-and-bone or masking (default)")
+        ->transform(CLI::CheckedTransformer(
+            std::map<std::string, Classroom::Asks>{{"air", Classroom::Asks::Air},
+                                                   {"air-and-bone", Classroom::Asks::AirAndBone},
+                                                   {"masking", Classroom::Asks::Masking}}));
+    exam->add_option("--hand-in", Chosen.Exam.HandIn,
+                     "the hand-in folder, relative to the exam set's (default: its own)");
+    exam->add_option("--case", Chosen.Exam.Cases,
+                     "case files (.json) whose cases follow FILE's patients");
+    commands.push_back({exam, [&](const ToolContext& c) {
+                            ExamOptions chosen = Chosen.Exam;
+                            chosen.File = Chosen.File;
+                            return MakeExamSet(c, chosen);
+                        }});
+
     CLI::App* verify =
         AddCommand(App, "verify",
                    "Check every patient as reading it does; exit 0 only for a sound file", Chosen);
@@ -161,7 +194,7 @@ std::string Usage(const CLI::App& App) {
 int RunOrvikDb(const std::vector<std::string>& Arguments, std::istream& In, std::ostream& Out,
                std::ostream& Err) {
     CLI::App app("Lists, shows, exports, imports, builds, verifies and compacts Orvik patient "
-                 "database files.",
+                 "database files, and writes exam sets of their patients.",
                  "orvik-db");
     app.set_version_flag("--version", std::string("orvik-db ") + ORVIK_VERSION);
     app.require_subcommand(1);
