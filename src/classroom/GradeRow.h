@@ -41,3 +41,6 @@ struct GradeRow {
 };
 
 std::string_view StengerWord(StengerOutcome Outcome); // "positive", "negative", "none"
+
+// A time spent as minutes and seconds: "12:05".
+std::string SpentText(std::int64_t Milliseconds);

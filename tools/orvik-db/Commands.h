@@ -55,3 +55,12 @@ int MakeExamSet(const ToolContext& Context, const ExamOptions& Chosen);
 int VerifyFile(const ToolContext& Context, const std::string& File);
 
 int CompactFile(const ToolContext& Context, const std::string& File, const std::string& Output);
+
+// What grade does: the session files under Folder graded against the patients of Database, a
+// table and the class summary to Out, and the CSV to Csv where one is asked for.
+struct GradeOptions {
+    std::string Folder;
+    std::string Database;
+    std::optional<std::string> Csv;
+};
+int GradeFolder(const ToolContext& Context, const GradeOptions& Chosen);

@@ -62,6 +62,7 @@ struct Options {
     std::vector<std::string> Inputs;
     bool Create = false;
     std::string NewFile;
+    GradeOptions Grade;
     ExamOptions Exam;
 };
 
@@ -180,6 +181,18 @@ std::vector<CommandEntry> DeclareCommands(CLI::App& App, Options& Chosen) {
     commands.push_back({compact, [&](const ToolContext& c) {
                             return CompactFile(c, Chosen.File, Chosen.NewFile);
                         }});
+
+    // grade reads a folder of hand-ins, not a database file, so it names its own arguments.
+    CLI::App* grade = App.add_subcommand(
+        "grade", "Grade the hand-ins (.orviksession) under FOLDER against the patients of a "
+                 "database, as the review grades them; print the table and the class summary");
+    grade->add_option("FOLDER", Chosen.Grade.Folder, "the hand-in folder, with its subfolders")
+        ->required();
+    grade->add_option("--database", Chosen.Grade.Database, "the database that holds the patients")
+        ->required();
+    grade->add_option("--csv", Chosen.Grade.Csv,
+                      "also write the gradebook as CSV, one row per hand-in");
+    commands.push_back({grade, [&](const ToolContext& c) { return GradeFolder(c, Chosen.Grade); }});
     return commands;
 }
 
@@ -194,7 +207,7 @@ std::string Usage(const CLI::App& App) {
 int RunOrvikDb(const std::vector<std::string>& Arguments, std::istream& In, std::ostream& Out,
                std::ostream& Err) {
     CLI::App app("Lists, shows, exports, imports, builds, verifies and compacts Orvik patient "
-                 "database files, and writes exam sets of their patients.",
+                 "database files, writes exam sets of their patients and grades a class's hand-ins.",
                  "orvik-db");
     app.set_version_flag("--version", std::string("orvik-db ") + ORVIK_VERSION);
     app.require_subcommand(1);
