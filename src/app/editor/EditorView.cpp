@@ -114,12 +114,15 @@ QWidget* MakePatientPage(EditorView& View, QWidget* Parent) {
                                 "Add this patient, as stored, to another database file", page);
     View.cmdFromAudiogram = MakeButton("cmdFromAudiogram", "From &audiogram\u2026",
                                        "Add a new patient made from a target audiogram", page);
+    View.cmdExamSet = MakeButton("cmdExamSet", "E&xam set\u2026",
+                                 "Write an exam set of this database's patients", page);
     auto* commands = new QHBoxLayout;
     commands->addWidget(View.cmdSavePatient);
     commands->addWidget(View.cmdFromAudiogram);
     commands->addWidget(View.cmdDeletePatient);
     commands->addWidget(View.cmdUnDeletePatient);
     commands->addWidget(View.cmdCopyTo);
+    commands->addWidget(View.cmdExamSet);
     commands->addStretch(1);
 
     // While the comments are hidden (locked) the controls keep together at the top: the stretch

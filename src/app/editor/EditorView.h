@@ -37,6 +37,7 @@ struct EditorView {
     // Beside the save commands: a new patient from a target audiogram, which the model does not
     // know of.
     QPushButton* cmdFromAudiogram;
+    QPushButton* cmdExamSet;
     QPushButton* cmdEqualise;
     QPushButton* cmdEqualise2;
     QPushButton* cmdOK;

@@ -1,6 +1,7 @@
 #include "app/editor/PatientEditorDialog.h"
 
 #include "app/cases/AudiogramEntryDialog.h"
+#include "app/classroom/ExamSetDialog.h"
 #include "app/editor/NewPatientDialog.h"
 #include "app/editor/ParameterPage.h"
 #include "app/shell/DatabaseFileDialog.h"
@@ -60,6 +61,8 @@ void PatientEditorDialog::ConnectControls() {
     connect(m_View.cmdCancel, &QPushButton::clicked, this, &PatientEditorDialog::reject);
     connect(m_View.cmdFromAudiogram, &QPushButton::clicked, this,
             &PatientEditorDialog::NewPatientFromAudiogram);
+    connect(m_View.cmdExamSet, &QPushButton::clicked, this,
+            [this] { ExamSetDialog(m_Model.DatabasePath(), this).exec(); });
     if (m_Model.Access() == DatabaseAccess::ReadOnly) {
         m_View.cmdFromAudiogram->setEnabled(false);
         m_View.cmdFromAudiogram->setToolTip(ReadOnlyDatabaseReason);
@@ -178,16 +181,19 @@ bool PatientEditorDialog::eventFilter(QObject* Watched, QEvent* Event) {
         }
     }
     auto* box = qobject_cast<QLineEdit*>(Watched);
-    if (box != nullptr && Event->type() == QEvent::FocusIn && box->property(RowProperty).isValid()) {
+    if (box != nullptr && Event->type() == QEvent::FocusIn &&
+        box->property(RowProperty).isValid()) {
         const std::string name = box->property(RowProperty).toString().toStdString();
         const auto column = static_cast<std::int16_t>(box->property(ColumnProperty).toInt());
         Run([&] { m_Model.ParameterBoxGotFocus(name, column); });
         // After the mouse press that gave the focus has placed the cursor.
-        const ControlState& state = m_Model.Controls().Boxes(name)[static_cast<std::size_t>(column)];
-        QTimer::singleShot(0, box, [box, start = static_cast<int>(state.SelectionStart),
-                                    length = static_cast<int>(state.SelectionLength)] {
-            box->setSelection(start, length);
-        });
+        const ControlState& state =
+            m_Model.Controls().Boxes(name)[static_cast<std::size_t>(column)];
+        QTimer::singleShot(0, box,
+                           [box, start = static_cast<int>(state.SelectionStart),
+                            length = static_cast<int>(state.SelectionLength)] {
+                               box->setSelection(start, length);
+                           });
     }
     return QDialog::eventFilter(Watched, Event);
 }
