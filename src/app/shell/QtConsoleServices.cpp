@@ -6,6 +6,7 @@
 #include "database/FilePaths.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMainWindow>
 
 namespace {
@@ -40,6 +41,18 @@ std::int16_t QtConsoleServices::ShowOpenDialog(std::string& FileName, std::strin
 std::int16_t QtConsoleServices::ShowSaveDialog(std::string& FileName, std::string& Directory,
                                                const std::string& Extension) {
     return RunFileDialog(DatabaseFileDialog::Purpose::SaveAs, FileName, Directory, Extension);
+}
+
+bool QtConsoleServices::ShowFolderDialog(std::string& Folder, const std::string& Title) {
+    QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(Title),
+                       QString::fromStdString(Folder));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return false;
+    }
+    Folder = dialog.selectedFiles().front().toStdString();
+    return true;
 }
 
 double QtConsoleServices::Now() {

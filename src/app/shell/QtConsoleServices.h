@@ -21,6 +21,8 @@ public:
                                 const std::string& Extension) override;
     std::int16_t ShowSaveDialog(std::string& FileName, std::string& Directory,
                                 const std::string& Extension) override;
+    // The modal dialog that chooses a folder, starting in Folder; false when cancelled.
+    bool ShowFolderDialog(std::string& Folder, const std::string& Title);
     double Now() override;
     void SetResponseTimerEnabled(bool Enabled) override;
     bool ShowPatientEditor(Patient& CurrentPatient, const std::string& DatabasePath,
