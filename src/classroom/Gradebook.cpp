@@ -137,20 +137,13 @@ GradeRow GradeFile(const fs::path& Path, const std::string& DatabasePath) {
 
 Gradebook::Gradebook(fs::path DatabasePath) : m_DatabasePath(std::move(DatabasePath)) {}
 
-namespace {
-
-template <typename Key> Key KeyOf(const fs::path& Path) {
-    std::error_code error;
-    Key key;
-    key.Size = fs::file_size(Path, error);
-    key.Modified = fs::last_write_time(Path, error);
-    return key;
+Gradebook::FileKey Gradebook::KeyOf(const fs::path& File) {
+    std::error_code error; // a file gone meanwhile keys as empty, and is graded as unreadable
+    return {.Size = fs::file_size(File, error), .Modified = fs::last_write_time(File, error)};
 }
 
-} // namespace
-
 std::size_t Gradebook::Grade(const fs::path& Folder) {
-    if (const auto database = KeyOf<FileKey>(m_DatabasePath); !(database == m_Database)) {
+    if (const auto database = KeyOf(m_DatabasePath); database != m_Database) {
         m_Database = database;
         m_Keys.clear();
     }
@@ -162,7 +155,7 @@ std::size_t Gradebook::Grade(const fs::path& Folder) {
     std::vector<GradeRow> rows;
     std::size_t read = 0;
     for (const fs::path& file : Gradebooks::SessionFiles(Folder)) {
-        const FileKey key = KeyOf<FileKey>(file);
+        const FileKey key = KeyOf(file);
         const auto known = m_Keys.find(file);
         const auto row = kept.find(file);
         if (known != m_Keys.end() && known->second == key && row != kept.end()) {

@@ -30,6 +30,7 @@ private:
         std::filesystem::file_time_type Modified;
         bool operator==(const FileKey&) const = default;
     };
+    static FileKey KeyOf(const std::filesystem::path& File);
 
     std::filesystem::path m_DatabasePath;
     FileKey m_Database; // as last graded against; a changed database grades every file again
