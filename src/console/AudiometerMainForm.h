@@ -89,12 +89,13 @@ public:
 
     // An exam: the console presents to a copy of Examinee that draws from Random, with the
     // status line hidden, the patient editor and the database's New, Open, Open case library and
-    // Save As closed and "Exam" as the title, until EndExam, which returns the patient to the
-    // program's random sequence and opens those commands again. The exam starts as if nothing had
-    // been presented before it, so that its answers depend on its code alone; an exam that goes on
-    // after its program ended takes its Earlier answers back. Random must outlive the exam.
+    // Save As closed and Title as the window's title, until EndExam, which returns the patient to
+    // the program's random sequence and opens those commands again. The exam starts as if nothing
+    // had been presented before it, so that its answers depend on its code alone; an exam that goes
+    // on after its program ended takes its Earlier answers back. Random must outlive the exam.
     // Outside an exam the console behaves as it always does.
-    void StartExam(const Patient& Examinee, RandomSource& Random, EarlierAnswers Earlier = {});
+    void StartExam(const Patient& Examinee, RandomSource& Random, const std::string& Title,
+                   EarlierAnswers Earlier = {});
     void EndExam();
     // Outside an exam: makes a copy of Chosen the current patient, as confirming the patient
     // editor on it would, drawing from the random source the current patient draws from.

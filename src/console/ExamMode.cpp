@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr char ExamTitle[] = "Exam";
-
 // The commands that would change the patient or the database under an exam. The Options stay:
 // the level step, linked frequencies and the layout are the trainee's working preferences and
 // reveal nothing about the examinee.
@@ -26,7 +24,7 @@ void SetEnabled(const std::array<ControlState*, 5>& Commands, bool Enabled) {
 } // namespace
 
 void AudiometerMainForm::StartExam(const Patient& Examinee, RandomSource& Random,
-                                   EarlierAnswers Earlier) {
+                                   const std::string& Title, EarlierAnswers Earlier) {
     Handle([&] {
         Patient& patient = m_State.CurrentPatient;
         patient = Examinee;
@@ -34,7 +32,7 @@ void AudiometerMainForm::StartExam(const Patient& Examinee, RandomSource& Random
         ConsoleControls& controls = m_State.Controls;
         controls.StatusLabel.Visible = false;
         SetEnabled(ClosedDuringExam(controls), false);
-        controls.Window.Caption = ExamTitle;
+        controls.Window.Caption = Title;
         m_State.InExam = true;
         ForgetEarlierPresentations();
         m_State.Variables.LastResponded = Earlier.LastResponded;

@@ -14,6 +14,11 @@ const std::string& Checked(const std::string& Code) {
     return Code;
 }
 
+// "Exam TRAIN42 — Ana Berg": the code and the trainee stay in sight, the patient does not.
+std::string TitleOf(const std::string& Code, const std::string& Trainee) {
+    return "Exam " + Code + (Trainee.empty() ? "" : " — " + Trainee);
+}
+
 } // namespace
 
 ExamProgress ExamProgress::Of(const std::vector<LogEntry>& Log) {
@@ -29,13 +34,15 @@ ExamProgress ExamProgress::Of(const std::vector<LogEntry>& Log) {
 }
 
 ExamRun::ExamRun(AudiometerMainForm& Console, const Patient& Examinee, std::string Code,
-                 const ExamProgress& Earlier)
-    : m_Console(Console), m_Code(Checked(Code)), m_Seed(ExamCode::Seed(m_Code)), m_Random(m_Seed) {
+                 std::string Trainee, const ExamProgress& Earlier)
+    : m_Console(Console), m_Code(Checked(Code)), m_Trainee(std::move(Trainee)),
+      m_Seed(ExamCode::Seed(m_Code)), m_Random(m_Seed) {
     constexpr std::size_t DrawsPerPresentation = 2;
     for (std::size_t i = 0; i < DrawsPerPresentation * Earlier.Presentations; ++i) {
         m_Random.NextUniform();
     }
-    m_Console.StartExam(Examinee, m_Random, {Earlier.LastResponded, Earlier.PreviousResponded});
+    m_Console.StartExam(Examinee, m_Random, TitleOf(m_Code, m_Trainee),
+                        {Earlier.LastResponded, Earlier.PreviousResponded});
 }
 
 ExamRun::~ExamRun() {

@@ -25,21 +25,24 @@ struct ExamProgress {
 // exam ends with this object.
 class ExamRun {
 public:
-    // Code must be ExamCode::Valid. Console must outlive the exam. An exam that goes on after
-    // its program ended takes up its draws and answers where Earlier left them, so that it
-    // answers as it would have without the break.
+    // Code must be ExamCode::Valid; Trainee names who sits the exam, empty for no one named.
+    // Console must outlive the exam. An exam that goes on after its program ended takes up its
+    // draws and answers where Earlier left them, so that it answers as it would have without the
+    // break.
     ExamRun(AudiometerMainForm& Console, const Patient& Examinee, std::string Code,
-            const ExamProgress& Earlier = {});
+            std::string Trainee, const ExamProgress& Earlier = {});
     ~ExamRun();
     ExamRun(const ExamRun&) = delete;
     ExamRun& operator=(const ExamRun&) = delete;
 
     const std::string& Code() const { return m_Code; }
+    const std::string& Trainee() const { return m_Trainee; }
     std::uint32_t Seed() const { return m_Seed; }
 
 private:
     AudiometerMainForm& m_Console;
     std::string m_Code;
+    std::string m_Trainee;
     std::uint32_t m_Seed;
     SeededRandom m_Random;
 };

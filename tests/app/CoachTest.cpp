@@ -179,7 +179,7 @@ TEST_F(CoachTest, AnExamKeepsTheCoachSilentAndTheFindingsForTheReport) {
     Trigger("mnuViewCoach");
     Patient examinee;
     examinee.SetPatientName("Exam Patient");
-    window.Sessions().BeginExam(examinee, "EX1");
+    window.Sessions().BeginExam(examinee, "EX1", "Ana Trainee");
     TwoProcedureErrors();
     EXPECT_TRUE(Findings().isEmpty());
     EXPECT_TRUE(Find<QLabel>("CoachHeading")->text().contains("silent"));

@@ -30,14 +30,13 @@ protected:
                    .Answers = {"Save…", "Discard", "Cancel"}});
     }
     void ExpectExamQuestion(const std::string& Code, const std::string& Answer) {
-        ui.Expect({.Text = "The exam " + Code + " is not handed in.\n\nHand it in before "
+        ui.Expect({.Text = "The exam " + Code +
+                           " is not handed in.\n\nHand it in before "
                            "quitting? Cancel goes back to the exam.",
                    .Choice = Answer,
                    .Answers = {"Hand in…", "Cancel"}});
     }
-    bool RecoveryKept() {
-        return std::filesystem::exists(window.Sessions().Recovery().Path());
-    }
+    bool RecoveryKept() { return std::filesystem::exists(window.Sessions().Recovery().Path()); }
 };
 
 TEST_F(SessionEndingTest, QuittingAPracticeSessionAsksToSaveItFirst) {
@@ -47,8 +46,8 @@ TEST_F(SessionEndingTest, QuittingAPracticeSessionAsksToSaveItFirst) {
     EXPECT_TRUE(window.isVisible()) << "Cancel goes back to the session";
 
     Click("cmdAudiogramStore");
-    const QString saved = QDir(QString::fromStdString(handIns.Path().string()))
-                              .filePath("practice.orviksession");
+    const QString saved =
+        QDir(QString::fromStdString(handIns.Path().string())).filePath("practice.orviksession");
     ExpectPracticeQuestion("1 presentation and 1 audiogram change", "quitting", "Save…");
     ChooseFileNext(saved, "Default patient.orviksession");
     Trigger("mnuFileExit");
@@ -84,10 +83,11 @@ TEST_F(SessionEndingTest, QuittingDuringAnExamAsksToHandItInAndNeverDiscardsIt) 
     EXPECT_TRUE(window.isVisible()) << "not handed in: the exam goes on";
     ASSERT_TRUE(window.Sessions().InExam());
 
-    const QString handedIn = QDir(QString::fromStdString(handIns.Path().string()))
-                                 .filePath("Exam Patient-EX3.orviksession");
+    const QString proposed = "Ana Trainee-Exam Patient-EX3.orviksession";
+    const QString handedIn =
+        QDir(QString::fromStdString(handIns.Path().string())).filePath(proposed);
     ExpectExamQuestion("EX3", "Hand in…");
-    ChooseFileNext(handedIn, "Exam Patient-EX3.orviksession");
+    ChooseFileNext(handedIn, proposed);
     Trigger("mnuFileExit");
     EXPECT_FALSE(window.isVisible());
     const SessionRecord handed = SessionFile::Open(handedIn.toStdString());
@@ -120,8 +120,8 @@ TEST_F(SessionEndingTest, AnExamStartsWithAnEmptyAudiogramAndLogAfterPractice) {
     EXPECT_FALSE(Find<QAbstractButton>("cmdAudiogramUndo")->isEnabled()) << "no practice undone";
     EXPECT_EQ(Presentations(window.Sessions().Log().Entries()), 0u);
 
-    const QString handedIn =
-        QDir(QString::fromStdString(handIns.Path().string())).filePath("at-once.orviksession");
+    const QString handedIn = QDir(QString::fromStdString(handIns.Path().string()))
+                                 .filePath("Ana Trainee-Exam Patient-EX2.orviksession");
     ChooseFileNext(handedIn);
     Trigger("mnuFileHandIn");
     const SessionRecord handed = SessionFile::Open(handedIn.toStdString());
@@ -185,7 +185,8 @@ TEST_F(SessionEndingTest, AnExamKeptForRecoveryGoesOnAfterACrashAsItWouldHave) {
                .Answers = {"Restore", "Later", "Discard"}});
     after.Sessions().OfferRecovery();
     ASSERT_TRUE(after.Sessions().InExam());
-    EXPECT_EQ(after.windowTitle(), "Exam");
+    EXPECT_EQ(after.windowTitle(), "Exam EX4 — Ana Trainee") << "the trainee kept";
+    EXPECT_EQ(after.Sessions().Record().Trainee, "Ana Trainee");
     EXPECT_EQ(after.Sessions().Record().Log, kept.Session.Log);
     EXPECT_EQ(after.Sessions().Record().Audiogram, kept.Session.Audiogram);
     EXPECT_TRUE(SessionRecovery::LeftOver(restarted.ProgramDirectory()).empty());
@@ -205,7 +206,8 @@ TEST_F(SessionEndingTest, AnExamKeptForRecoveryGoesOnAfterACrashAsItWouldHave) {
         QTest::mousePress(present, Qt::LeftButton);
         QTest::mouseRelease(present, Qt::LeftButton);
     }
-    const std::vector<ResponseDecision> wentOn = Decisions(window.Sessions().Log().Entries(), before);
+    const std::vector<ResponseDecision> wentOn =
+        Decisions(window.Sessions().Log().Entries(), before);
     ASSERT_EQ(wentOn.size(), 6u);
     EXPECT_EQ(Decisions(after.Sessions().Log().Entries(), beforeAfter), wentOn);
     after.Sessions().Recovery().Forget();

@@ -1,15 +1,15 @@
 // Sessions through the real windows: an exam from its start to the hand-in and the tutor's
-// review of the file handed in, the review of the running session, the log exported, the log dock, and the review's staircase drawn
-// with masking.
+// review of the file handed in, the review of the running session, the log exported, the log dock,
+// and the review's staircase drawn with masking.
 #include "SessionWindowTest.h"
+#include "app/ModalDialogs.h"
 #include "app/audiogram/AudiogramPanel.h"
+#include "app/charts/StaircasePlot.h"
 #include "app/session/ExamDialog.h"
 #include "app/session/LogTable.h"
-#include "app/shell/MainWindow.h"
-#include "app/ModalDialogs.h"
 #include "app/session/ReviewWindow.h"
 #include "app/session/SessionController.h"
-#include "app/charts/StaircasePlot.h"
+#include "app/shell/MainWindow.h"
 #include "session/LogCsv.h"
 #include "session/SessionFile.h"
 #include "support/ScriptedUserInterface.h"
@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
@@ -43,6 +44,9 @@ TEST_F(SessionTest, AShortExamFromStartToHandInAndItsReview) {
         ASSERT_EQ(found.size(), 1);
         list->setCurrentItem(found.front());
         auto* ok = exam.findChild<QAbstractButton*>("ExamOk");
+        auto* trainee = exam.findChild<QLineEdit*>("ExamTraineeText");
+        trainee->clear();
+        QTest::keyClicks(trainee, "  Ana Trainee ");
         EXPECT_FALSE(ok->isEnabled()) << "no code yet";
         auto* code = exam.findChild<QLineEdit*>("ExamCodeText");
         auto* problem = exam.findChild<QLabel*>("ExamCodeProblem");
@@ -54,13 +58,21 @@ TEST_F(SessionTest, AShortExamFromStartToHandInAndItsReview) {
         code->selectAll();
         QTest::keyClicks(code, "EX1");
         EXPECT_TRUE(problem->text().isEmpty());
+        EXPECT_TRUE(ok->isEnabled());
+        trainee->clear();
+        QTest::keyClicks(trainee, "   ");
+        EXPECT_FALSE(ok->isEnabled()) << "no trainee named";
+        trainee->clear();
+        QTest::keyClicks(trainee, "  Ana Trainee ");
+        EXPECT_EQ(exam.Trainee(), "Ana Trainee") << "without the blanks around it";
+        ASSERT_TRUE(ok->isEnabled());
         SaveSnapshot(exam, "exam-dialog");
         QTest::mouseClick(ok, Qt::LeftButton);
     });
     Trigger("mnuFileStartExam");
 
     ASSERT_TRUE(window.Sessions().InExam());
-    EXPECT_EQ(window.windowTitle(), "Exam");
+    EXPECT_EQ(window.windowTitle(), "Exam EX1 — Ana Trainee");
     for (const char* closed : {"mnuEditPatients", "mnuFileNew", "mnuFileOPen", "mnuFileSaveAs"}) {
         EXPECT_FALSE(Find<QAction>(closed)->isEnabled()) << closed;
     }
@@ -79,9 +91,10 @@ TEST_F(SessionTest, AShortExamFromStartToHandInAndItsReview) {
     Click("cmdAudiogramStore");
     ASSERT_EQ(window.Sessions().Log().Entries().size(), 5u) << "patient, 3 presentations, store";
 
-    const QString handedIn = QDir(QString::fromStdString(handIns.Path().string()))
-                                 .filePath("Exam Patient-EX1.orviksession");
-    ChooseFileNext(handedIn, "Exam Patient-EX1.orviksession");
+    const QString proposed = "Ana Trainee-Exam Patient-EX1.orviksession";
+    const QString handedIn =
+        QDir(QString::fromStdString(handIns.Path().string())).filePath(proposed);
+    ChooseFileNext(handedIn, proposed);
     Trigger("mnuFileHandIn");
     EXPECT_FALSE(window.Sessions().InExam());
     EXPECT_EQ(window.windowTitle(), ExamPatientName);
@@ -93,11 +106,13 @@ TEST_F(SessionTest, AShortExamFromStartToHandInAndItsReview) {
     EXPECT_EQ(handed.Mode, SessionMode::Exam);
     EXPECT_EQ(handed.ExamCode, "EX1");
     EXPECT_EQ(handed.PatientName, ExamPatientName);
+    EXPECT_EQ(handed.Trainee, "Ana Trainee");
 
     ChooseFileNext(handedIn);
     Trigger("mnuFileOpenSession");
     auto* review = window.findChild<ReviewWindow*>("ReviewWindow");
     ASSERT_NE(review, nullptr);
+    EXPECT_TRUE(Find<QLabel>("ReviewHeading")->text().contains("Exam EX1 &mdash; Ana Trainee"));
     ASSERT_TRUE(review->Check().has_value()) << "checked against the database's patient";
     EXPECT_FALSE(review->Check()->ValuesShown) << "protected and never unlocked";
     ASSERT_EQ(review->Session().Audiogram.Points().size(), 1u);
@@ -116,6 +131,49 @@ TEST_F(SessionTest, AShortExamFromStartToHandInAndItsReview) {
     EXPECT_EQ(levels, (std::vector<std::int16_t>{20, 10, 20}));
     EXPECT_EQ(shown->Stored, stored);
     review->close();
+}
+
+TEST_F(SessionTest, TheTraineeOfTheLastExamIsNamedAtTheNext) {
+    ChooseExamNext("EX7", "Bo Student");
+    Trigger("mnuFileStartExam");
+    const QString proposed = "Bo Student-Exam Patient-EX7.orviksession";
+    ChooseFileNext(QDir(QString::fromStdString(handIns.Path().string())).filePath(proposed),
+                   proposed);
+    Trigger("mnuFileHandIn");
+    ASSERT_FALSE(window.Sessions().InExam());
+
+    OnNextModalDialog([](QDialog& Dialog) {
+        EXPECT_EQ(Dialog.findChild<QLineEdit*>("ExamTraineeText")->text(), "Bo Student");
+        Dialog.reject();
+    });
+    Trigger("mnuFileStartExam");
+    EXPECT_FALSE(window.Sessions().InExam());
+}
+
+// Another trainee's file of the same name, in a folder the class shares, is never written over:
+// the hand-in takes the next number, and the trainee is told its name.
+TEST_F(SessionTest, AHandInBesideAFileOfItsNameIsNumberedAndSaysSo) {
+    ChooseExamNext("EX6");
+    Trigger("mnuFileStartExam");
+    const std::string proposed = "Ana Trainee-Exam Patient-EX6.orviksession";
+    const std::string taken = handIns.File(proposed);
+    TempDirectory::WriteBytes(taken, {std::byte{'x'}});
+    ui.Expect({.Text = "The exam was handed in as \"Ana Trainee-Exam Patient-EX6-2.orviksession\" "
+                       "in the folder " +
+                       handIns.Path().string() +
+                       ". A hand-in keeps the name of its trainee, patient and code, numbered "
+                       "where another file has it, and never replaces a file."});
+    ChooseFileNext(QString::fromStdString(taken), QString::fromStdString(proposed));
+    OnNextModalDialog([](QDialog& Dialog) { // the file dialog asks whether to replace it
+        dynamic_cast<QMessageBox&>(Dialog).button(QMessageBox::Yes)->click();
+    });
+    Trigger("mnuFileHandIn");
+    EXPECT_FALSE(window.Sessions().InExam());
+    EXPECT_EQ(TempDirectory::ReadBytes(taken), std::vector<std::byte>{std::byte{'x'}});
+    const SessionRecord handed =
+        SessionFile::Open(handIns.File("Ana Trainee-Exam Patient-EX6-2.orviksession"));
+    EXPECT_EQ(handed.Trainee, "Ana Trainee");
+    EXPECT_EQ(handed.ExamCode, "EX6");
 }
 
 TEST_F(SessionTest, ReviewOfTheRunningSessionShowsItsLogAndAudiogram) {
@@ -224,13 +282,17 @@ SessionRecord MaskedSession() {
         session.Log.push_back({time, Presented{1, console, true, decision, time + 1500}});
         time += 2500;
     }
-    session.Audiogram.Store({.Ear = Ear::Right,
-                             .Frequency = 1000,
-                             .Level = 55,
-                             .Responded = true,
-                             .Masking = NoiseMasking{60, Expected::Transducer::Earphone, Ear::Left}});
     session.Audiogram.Store(
-        {.Ear = Ear::Left, .Frequency = 1000, .Level = 15, .Responded = true, .Masking = std::nullopt});
+        {.Ear = Ear::Right,
+         .Frequency = 1000,
+         .Level = 55,
+         .Responded = true,
+         .Masking = NoiseMasking{60, Expected::Transducer::Earphone, Ear::Left}});
+    session.Audiogram.Store({.Ear = Ear::Left,
+                             .Frequency = 1000,
+                             .Level = 15,
+                             .Responded = true,
+                             .Masking = std::nullopt});
     return session;
 }
 

@@ -4,8 +4,8 @@
 // session test takes on it with real widget events.
 #include "TestConsoleServices.h"
 #include "WindowLookup.h"
-#include "app/shell/MainWindow.h"
 #include "app/ModalDialogs.h"
+#include "app/shell/MainWindow.h"
 #include "support/ScriptedUserInterface.h"
 
 #include <QAbstractButton>
@@ -75,9 +75,12 @@ protected:
         });
     }
 
-    // Answers the next exam dialog: the exam patient under Code.
-    void ChooseExamNext(const QString& Code) {
+    // Answers the next exam dialog: Trainee sits the exam patient under Code.
+    void ChooseExamNext(const QString& Code, const QString& Trainee = "Ana Trainee") {
         OnNextModalDialog([=](QDialog& Dialog) {
+            auto* trainee = Dialog.findChild<QLineEdit*>("ExamTraineeText");
+            trainee->selectAll();
+            QTest::keyClicks(trainee, Trainee);
             auto* list = Dialog.findChild<QListWidget*>("ExamPatientList");
             const auto found = list->findItems("Exam Patient (protected)", Qt::MatchExactly);
             ASSERT_EQ(found.size(), 1);

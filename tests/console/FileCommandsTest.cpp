@@ -396,7 +396,7 @@ TEST_F(FileCommandsTest, AnExamClosesTheCommandsThatChangePatientOrDatabaseAndNo
     examinee.SetPatientName("Exam");
     examinee.SetShowStatus(true);
     ScriptedRandom examDraws;
-    form.StartExam(examinee, examDraws);
+    form.StartExam(examinee, examDraws, "Exam");
     const ConsoleControls& controls = Controls();
     EXPECT_FALSE(controls.StatusLabel.Visible);
     for (const ControlState* closed :

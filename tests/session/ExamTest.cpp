@@ -84,7 +84,7 @@ TEST(ExamCode, AcceptsShortPlainCodesOnly) {
         EXPECT_EQ(ExamCode::Problem(code), problem);
     }
     ProgramRun run;
-    EXPECT_THROW({ const ExamRun exam(run.form, Patient(), "a b"); }, std::invalid_argument);
+    EXPECT_THROW({ const ExamRun exam(run.form, Patient(), "a b", "Ana"); }, std::invalid_argument);
     EXPECT_FALSE(run.form.InExam());
 }
 
@@ -101,9 +101,9 @@ TEST(Exam, TheSameCodeGivesTheSameDecisionsInTwoRuns) {
     for (int i = 0; i < 5; ++i) {
         first.programRandom.NextUniform();
     }
-    const ExamRun firstExam(first.form, Examinee(), "EX-42");
-    const ExamRun secondExam(second.form, Examinee(), "EX-42");
-    const ExamRun otherExam(other.form, Examinee(), "EX-43");
+    const ExamRun firstExam(first.form, Examinee(), "EX-42", "Ana");
+    const ExamRun secondExam(second.form, Examinee(), "EX-42", "Ana");
+    const ExamRun otherExam(other.form, Examinee(), "EX-43", "Ana");
     for (ProgramRun* run : {&first, &second, &other}) {
         run->ToThreshold();
     }
@@ -134,7 +134,7 @@ TEST(Exam, TheSameCodeGivesTheSameDecisionsWhateverWasPresentedBefore) {
 
     const auto examDecisions = [](ProgramRun& Run) {
         const std::size_t before = Run.log.Entries().size();
-        const ExamRun exam(Run.form, Examinee(), "TRAIN42");
+        const ExamRun exam(Run.form, Examinee(), "TRAIN42", "Ana");
         EXPECT_FALSE(Run.form.Controls().ResponseTimer.Enabled) << "no light from practice";
         Run.ToThreshold();
         Run.Present(24);
@@ -154,14 +154,15 @@ TEST(Exam, TheSameCodeGivesTheSameDecisionsWhateverWasPresentedBefore) {
     EXPECT_EQ(examDecisions(pendingLight), expected);
 }
 
-TEST(Exam, HidesTheStatusLineClosesTheEditorAndShowsExamAsTheTitle) {
+TEST(Exam, HidesTheStatusLineClosesTheEditorAndShowsTheCodeAndTraineeAsTheTitle) {
     ProgramRun run;
     {
-        const ExamRun exam(run.form, Examinee(), "EX-1");
+        const ExamRun exam(run.form, Examinee(), "EX-1", "Ana Trainee");
         EXPECT_TRUE(run.form.InExam());
         EXPECT_FALSE(run.form.Controls().StatusLabel.Visible);
         EXPECT_FALSE(run.form.Controls().mnuEditPatients.Enabled);
-        EXPECT_EQ(run.form.Controls().Window.Caption, "Exam");
+        EXPECT_EQ(run.form.Controls().Window.Caption, "Exam EX-1 — Ana Trainee");
+        EXPECT_EQ(exam.Trainee(), "Ana Trainee");
         EXPECT_EQ(run.form.CurrentPatient().GetPatientName().substr(0, 12), "Exam Patient");
         run.form.mnuEditPatientsClick(); // not delivered: the editor stays closed
         run.Present(2);
@@ -178,7 +179,7 @@ TEST(Exam, HidesTheStatusLineClosesTheEditorAndShowsExamAsTheTitle) {
 
 TEST(Exam, AfterTheExamThePatientDrawsFromTheProgramsSequenceAgain) {
     ProgramRun run;
-    auto exam = std::make_unique<ExamRun>(run.form, Examinee(), "EX-1");
+    auto exam = std::make_unique<ExamRun>(run.form, Examinee(), "EX-1", "Ana");
     exam.reset();
     SeededRandom& program = dynamic_cast<SeededRandom&>(ProgramRandom());
     SeededRandom before = program;

@@ -1,5 +1,6 @@
 #include "app/session/ExamDialog.h"
 
+#include "app/session/LastTrainee.h"
 #include "app/widgets/GrowToShow.h"
 #include "session/ExamCode.h"
 
@@ -12,10 +13,13 @@
 #include <QVBoxLayout>
 
 ExamDialog::ExamDialog(std::vector<DatabasePatients::Entry> Patients, QWidget* Parent)
-    : QDialog(Parent), m_Patients(std::move(Patients)), m_List(new QListWidget(this)),
+    : QDialog(Parent), m_Patients(std::move(Patients)),
+      m_Trainee(new QLineEdit(LastTrainee::Get(), this)), m_List(new QListWidget(this)),
       m_Code(new QLineEdit(this)), m_CodeProblem(new QLabel(this)) {
     setObjectName("ExamDialog");
     setWindowTitle("Start exam");
+    m_Trainee->setObjectName("ExamTraineeText");
+    m_Trainee->setPlaceholderText("name or student number");
     m_List->setObjectName("ExamPatientList");
     for (const DatabasePatients::Entry& patient : m_Patients) {
         m_List->addItem(QString::fromStdString(patient.Name) +
@@ -42,6 +46,7 @@ ExamDialog::ExamDialog(std::vector<DatabasePatients::Entry> Patients, QWidget* P
                             this);
     hint->setWordWrap(true);
     auto* form = new QFormLayout;
+    form->addRow("&Trainee:", m_Trainee);
     form->addRow("&Patient:", m_List);
     form->addRow("Exam &code:", m_Code);
     form->addRow("", m_CodeProblem);
@@ -52,6 +57,7 @@ ExamDialog::ExamDialog(std::vector<DatabasePatients::Entry> Patients, QWidget* P
 
     connect(m_List, &QListWidget::currentRowChanged, this, &ExamDialog::UpdateOk);
     connect(m_Code, &QLineEdit::textChanged, this, &ExamDialog::UpdateOk);
+    connect(m_Trainee, &QLineEdit::textChanged, this, &ExamDialog::UpdateOk);
     UpdateOk();
 }
 
@@ -67,9 +73,13 @@ QString ExamDialog::Code() const {
     return m_Code->text();
 }
 
+QString ExamDialog::Trainee() const {
+    return m_Trainee->text().trimmed();
+}
+
 void ExamDialog::UpdateOk() {
     const std::string problem = ExamCode::Problem(Code().toStdString());
     m_CodeProblem->setText(Code().isEmpty() ? QString() : QString::fromStdString(problem));
-    m_Ok->setEnabled(Chosen().has_value() && problem.empty());
+    m_Ok->setEnabled(!Trainee().isEmpty() && Chosen().has_value() && problem.empty());
     GrowToShow(*this);
 }

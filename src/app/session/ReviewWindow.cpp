@@ -3,11 +3,11 @@
 #include "app/charts/AudiogramChart.h"
 #include "app/charts/CheckMarkStyle.h"
 #include "app/charts/CheckOverlay.h"
-#include "app/session/LogTable.h"
-#include "app/coach/ProcedureReportDialog.h"
-#include "app/coach/ProcedureReportPage.h"
 #include "app/charts/StaircasePlot.h"
 #include "app/charts/TraineeMarks.h"
+#include "app/coach/ProcedureReportDialog.h"
+#include "app/coach/ProcedureReportPage.h"
+#include "app/session/LogTable.h"
 #include "audiogram/CheckWords.h"
 #include "patient/Patient.h"
 
@@ -26,10 +26,14 @@
 namespace {
 
 QString Heading(const SessionRecord& Session) {
+    const bool exam = Session.Mode == SessionMode::Exam;
     QString mode =
-        Session.Mode == SessionMode::Exam
-            ? QString("Exam %1").arg(QString::fromStdString(Session.ExamCode.value_or("")))
-            : QString("Practice");
+        exam ? QString("Exam %1").arg(QString::fromStdString(Session.ExamCode.value_or("")))
+             : QString("Practice");
+    // Every exam names its trainee, "unnamed" for one handed in before names were asked for.
+    if (exam || !Session.Trainee.empty()) {
+        mode += " &mdash; " + QString::fromStdString(TraineeOf(Session)).toHtmlEscaped();
+    }
     return QString("<b>%1</b> &mdash; %2, check number %3 &mdash; Orvik %4, random seed %5")
         .arg(mode, QString::fromStdString(Session.PatientName).toHtmlEscaped())
         .arg(Session.CheckNumber)
@@ -137,8 +141,7 @@ void ReviewWindow::PlaceOver(QWidget* Parent) {
 
 void ReviewWindow::ShowLog() {
     const int chosen = m_Choice->currentIndex();
-    if (m_WholeLog->isChecked() || chosen < 0 ||
-        chosen >= static_cast<int>(m_Staircases.size())) {
+    if (m_WholeLog->isChecked() || chosen < 0 || chosen >= static_cast<int>(m_Staircases.size())) {
         m_Log->Show(m_Session.Log);
         return;
     }

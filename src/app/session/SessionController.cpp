@@ -3,6 +3,7 @@
 #include "app/audiogram/AudiogramPanel.h"
 #include "app/console/ConsoleView.h"
 #include "app/session/ExamDialog.h"
+#include "app/session/LastTrainee.h"
 #include "app/session/LogTable.h"
 #include "app/session/ReviewWindow.h"
 #include "app/shell/LastFolder.h"
@@ -15,6 +16,7 @@
 #include "console/PatientName.h"
 #include "database/AtomicFile.h"
 #include "session/DatabasePatients.h"
+#include "session/HandIn.h"
 #include "session/LogCsv.h"
 #include "session/SessionFile.h"
 
@@ -178,6 +180,7 @@ SessionRecord SessionController::Record() const {
         session.Mode = SessionMode::Exam;
         session.ExamCode = m_Exam->Code();
         session.Seed = m_Exam->Seed();
+        session.Trainee = m_Exam->Trainee();
     }
     const Patient& patient = m_Console.CurrentPatient();
     session.PatientName = UnpaddedName(patient);
@@ -211,6 +214,27 @@ bool SessionController::SaveAs(const SessionRecord& Session, const std::string& 
     }
     try {
         SessionFile::Save(path, Session);
+        return true;
+    } catch (const std::exception& error) {
+        Tell(error.what());
+        return false;
+    }
+}
+
+bool SessionController::HandInTo(const SessionRecord& Session) {
+    const std::string path = AskSavePath(HandIn::FileName(Session), SessionFile::Extension);
+    if (path.empty()) {
+        return false;
+    }
+    try {
+        const std::filesystem::path chosen(path);
+        const std::filesystem::path written = HandIn::Write(chosen.parent_path(), Session);
+        if (written.filename() != chosen.filename()) {
+            Tell("The exam was handed in as \"" + written.filename().string() +
+                 "\" in the folder " + written.parent_path().string() +
+                 ". A hand-in keeps the name of its trainee, patient and code, numbered where "
+                 "another file has it, and never replaces a file.");
+        }
         return true;
     } catch (const std::exception& error) {
         Tell(error.what());
@@ -278,7 +302,8 @@ void SessionController::StartExam() {
         Tell("The patient could not be read from " + database + ".");
         return;
     }
-    BeginExam(*examinee, dialog.Code().toStdString());
+    LastTrainee::Remember(dialog.Trainee());
+    BeginExam(*examinee, dialog.Code().toStdString(), dialog.Trainee().toStdString());
 }
 
 bool SessionController::PracticeMayEnd(const std::string& Next) {
@@ -325,11 +350,11 @@ bool SessionController::MayEnd() {
 }
 
 void SessionController::BeginExam(const Patient& Examinee, const std::string& Code,
-                                  const SessionRecord* Earlier) {
+                                  const std::string& Trainee, const SessionRecord* Earlier) {
     // An exam starts from nothing: no practice points, nothing to undo, an empty log.
     NewLog();
     m_Panel.Replace({});
-    m_Exam = std::make_unique<ExamRun>(m_Console, Examinee, Code,
+    m_Exam = std::make_unique<ExamRun>(m_Console, Examinee, Code, Trainee,
                                        Earlier ? ExamProgress::Of(Earlier->Log) : ExamProgress());
     if (Earlier) {
         NewLog(Earlier->Log);
@@ -346,9 +371,7 @@ bool SessionController::HandIn() {
     if (!InExam()) {
         return false;
     }
-    const SessionRecord session = Record();
-    if (!SaveAs(session, FileNameOf(session.PatientName) + "-" + m_Exam->Code() + "." +
-                             SessionFile::Extension)) {
+    if (!HandInTo(Record())) {
         return false; // the exam goes on
     }
     m_Exam.reset();
@@ -430,7 +453,7 @@ bool SessionController::Restore(const SessionRecovery::Recovered& Left) {
         m_View.mnuFileOPen->trigger();
     }
     if (session.ExamCode) {
-        BeginExam(*patient, *session.ExamCode, &session);
+        BeginExam(*patient, *session.ExamCode, session.Trainee, &session);
         return true;
     }
     m_Console.UsePatient(*patient);

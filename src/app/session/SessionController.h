@@ -62,9 +62,9 @@ public:
     // recovery directory, until one is restored.
     void OfferRecovery();
 
-    // Starts an exam on Examinee without asking; Code must be ExamCode::Valid. An exam that goes
-    // on from a recovery file passes what it had done.
-    void BeginExam(const Patient& Examinee, const std::string& Code,
+    // Starts an exam on Examinee for Trainee without asking; Code must be ExamCode::Valid. An
+    // exam that goes on from a recovery file passes what it had done.
+    void BeginExam(const Patient& Examinee, const std::string& Code, const std::string& Trainee,
                    const SessionRecord* Earlier = nullptr);
     // Where the running session is kept for recovery.
     const SessionRecovery& Recovery() const { return m_Recovery; }
@@ -93,6 +93,9 @@ private:
     std::string AskSavePath(const std::string& DefaultName, const std::string& Extension);
     // Writes Session to a file the user chooses, named Proposed; false when cancelled or failed.
     bool SaveAs(const SessionRecord& Session, const std::string& Proposed);
+    // Hands Session in to the folder the user chooses, under its hand-in name or a numbered one
+    // where that is taken, never over another file; false when cancelled or failed.
+    bool HandInTo(const SessionRecord& Session);
     // After a change of the session: the recovery file holds what is not saved, or goes.
     void KeepForRecovery();
     // Takes up a left-over session where it stopped; false, with the user told, when its
