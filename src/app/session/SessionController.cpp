@@ -371,9 +371,17 @@ bool SessionController::HandIn() {
     if (!InExam()) {
         return false;
     }
+    if (m_ExamHandIn) {
+        return m_ExamHandIn();
+    }
     if (!HandInTo(Record())) {
         return false; // the exam goes on
     }
+    EndExam();
+    return true;
+}
+
+void SessionController::EndExam() {
     m_Exam.reset();
     m_Panel.SetCheckAllowed(true);
     NewLog();
@@ -381,7 +389,6 @@ bool SessionController::HandIn() {
     KeepForRecovery();
     UpdateCommands();
     emit consoleChanged();
-    return true;
 }
 
 void SessionController::ReviewRunning() {

@@ -66,6 +66,13 @@ public:
     // exam that goes on from a recovery file passes what it had done.
     void BeginExam(const Patient& Examinee, const std::string& Code, const std::string& Trainee,
                    const SessionRecord* Earlier = nullptr);
+    // Ends the running exam without a file; the caller has kept its session (Record()).
+    void EndExam();
+    // While set, Hand in and quitting hand the exam in through HandInExam (an exam set's).
+    void SetExamHandIn(std::function<bool()> HandInExam) { m_ExamHandIn = std::move(HandInExam); }
+    // Whether the practice session may give way to what Next says ("quitting"): asks to save
+    // work that is not saved.
+    bool PracticeMayEnd(const std::string& Next);
     // Where the running session is kept for recovery.
     const SessionRecovery& Recovery() const { return m_Recovery; }
     // The work of the running session that no file holds.
@@ -84,9 +91,6 @@ private:
                             std::function<void()> Command);
     // A new session, or one that goes on from Earlier entries.
     void NewLog(std::vector<LogEntry> Earlier = {});
-    // Whether the practice session may give way to what Next says ("quitting"): asks to save
-    // work that is not saved.
-    bool PracticeMayEnd(const std::string& Next);
     void UpdateCommands();
     void ShowLog();
     // Asks for a file to save to; empty when cancelled.
@@ -111,6 +115,7 @@ private:
     std::unique_ptr<SessionLog> m_Log;
     std::vector<StengerRecord> m_StengerTests;
     std::unique_ptr<ExamRun> m_Exam;
+    std::function<bool()> m_ExamHandIn;
     SaveMark m_SaveMark;
     SessionRecovery m_Recovery;
     int m_PresentationsSinceKept = 0;

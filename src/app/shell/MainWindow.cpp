@@ -2,6 +2,7 @@
 
 #include "app/audiogram/AudiogramDock.h"
 #include "app/cases/CaseCommands.h"
+#include "app/classroom/ExamSetController.h"
 #include "app/classroom/GradebookController.h"
 #include "app/coach/CoachDock.h"
 #include "app/console/ConsoleAnnouncements.h"
@@ -37,6 +38,7 @@ MainWindow::MainWindow(QtConsoleServices& Services)
     m_Sessions = std::make_unique<SessionController>(*this, m_View, m_Model, Services,
                                                      m_AudiogramDock->Panel());
     connect(m_Sessions.get(), &SessionController::consoleChanged, this, [this] { Refresh(); });
+    new ExamSetController(*this, m_View, Services, *m_Sessions);
     new GradebookController(*this, m_View, Services, m_Model, *m_Sessions);
     m_CoachDock = new CoachDock(*this, m_Model, *m_Sessions, m_AudiogramDock->Panel());
     connect(m_CoachDock, &CoachDock::consoleChanged, this, [this] { Refresh(); });
