@@ -129,6 +129,25 @@ TEST_F(ExamSetTest, ThreePatientsTakenInOrderAndHandedInOneSessionEach) {
     EXPECT_TRUE(sessions[2].Audiogram.Points().empty());
 }
 
+// Hand in before the last patient asks first: Go on keeps the exam, Hand in ends it.
+TEST_F(ExamSetTest, HandingInBeforeTheLastPatientAsksFirst) {
+    OpenExamSet(MakeExamSet(std::nullopt, std::nullopt), "Kari");
+    const std::string question = "You are on patient 1 of 3. Hand in the exam set now? The "
+                                 "patients after this one are handed in untested.";
+    ui.Expect({.Text = question, .Choice = "Go on", .Answers = {"Hand in", "Go on"}});
+    Trigger("mnuFileHandIn");
+    EXPECT_TRUE(window.Sessions().InExam());
+    for (const auto& entry : std::filesystem::directory_iterator(examFolder.Path())) {
+        EXPECT_NE(entry.path().extension(), ".orviksession") << "nothing handed in yet";
+    }
+
+    ui.Expect({.Text = question, .Choice = "Hand in"});
+    ExpectHandedIn(examFolder.Path());
+    Trigger("mnuFileHandIn");
+    EXPECT_FALSE(window.Sessions().InExam());
+    EXPECT_EQ(HandedIn(examFolder.Path()).size(), 3u);
+}
+
 TEST_F(ExamSetTest, WhenTheTimeIsUpWhatIsThereIsHandedIn) {
     OpenExamSet(MakeExamSet(1, std::nullopt), "Kari");
     EXPECT_EQ(Progress(), "Week 3: patient 1 of 3. Air conduction only. 1:00 left");

@@ -86,7 +86,7 @@ void ExamSetController::OpenExamSet() {
     const std::filesystem::path folder = Classroom::HandInFolder(set, file);
     m_Run = std::make_unique<ExamSetRun>(std::move(set), folder, std::move(patients),
                                          trainee.toStdString(), m_Services.Now());
-    m_Sessions.SetExamHandIn([this] { return HandIn(); });
+    m_Sessions.SetExamHandIn([this] { return HandInEarlyConfirmed() && HandIn(); });
     if (m_Run->SecondsLeft(m_Services.Now())) {
         m_Countdown.start();
     }
@@ -146,6 +146,22 @@ void ExamSetController::CountDown() {
              "\": what you have done is handed in now.");
         HandIn();
     }
+}
+
+bool ExamSetController::HandInEarlyConfirmed() const {
+    if (!Running() || m_Run->OnLastPatient()) {
+        return true;
+    }
+    enum Answer : std::size_t { HandItIn, GoOn };
+    const Ui::Choice question{
+        .Text = "You are on patient " + std::to_string(m_Run->Current() + 1) + " of " +
+                std::to_string(m_Run->Set().Patients.size()) +
+                ". Hand in the exam set now? The patients after this one are handed in "
+                "untested.",
+        .Answers = {"Hand in", "Go on"},
+        .Default = GoOn,
+        .Escape = GoOn};
+    return Ui::Choose(question) == HandItIn;
 }
 
 bool ExamSetController::HandIn() {

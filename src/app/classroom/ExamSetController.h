@@ -34,6 +34,8 @@ public:
 private:
     // Asks the trainee's name, the last one given proposed; empty when cancelled.
     QString AskTrainee(const QString& Title);
+    // Before patients are left untested, whether the trainee means to hand in now.
+    bool HandInEarlyConfirmed() const;
     void BeginPatient();
     void ShowProgress();
     void CountDown();
