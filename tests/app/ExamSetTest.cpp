@@ -1,8 +1,12 @@
 // An exam set through the real windows: opened, its patients taken one after the other and
 // handed in as one session each, by the trainee or when the time is up.
 #include "SessionWindowTest.h"
+#include "app/session/ReviewWindow.h"
 #include "app/session/SessionController.h"
+#include "audiogram/AudiogramCheck.h"
 #include "classroom/ExamSetJson.h"
+#include "classroom/Gradebook.h"
+#include "session/DatabasePatients.h"
 #include "session/SessionFile.h"
 
 #include <QInputDialog>
@@ -127,6 +131,27 @@ TEST_F(ExamSetTest, ThreePatientsTakenInOrderAndHandedInOneSessionEach) {
     EXPECT_EQ(sessions[0].Audiogram.Points().size(), 1u);
     EXPECT_FALSE(sessions[1].Log.empty());
     EXPECT_TRUE(sessions[2].Audiogram.Points().empty());
+
+    // The tutor's gradebook of the hand-in folder: a row a patient, marked as the review marks.
+    Gradebook book(examFolder.Path() / "class.dat");
+    book.Grade(handIns);
+    ASSERT_EQ(book.Rows().size(), 3u);
+    for (std::size_t k = 0; k < sessions.size(); ++k) {
+        const GradeRow& row = book.Rows()[k];
+        ASSERT_TRUE(row.Graded()) << row.Unreadable;
+        EXPECT_EQ(row.Trainee, "Kari");
+        EXPECT_EQ(row.Patient, Names[k]);
+        // The review of the hand-in, with its patient from the exam's database as the gradebook
+        // window opens it.
+        ReviewWindow* review = window.Sessions().Review(
+            sessions[k], DatabasePatients::Find((examFolder.Path() / "class.dat").string(),
+                                                Names[k], static_cast<std::int32_t>(k + 1)));
+        ASSERT_TRUE(review->Check());
+        const AudiogramCheck::Result& check = *review->Check();
+        EXPECT_EQ(row.Missing, static_cast<int>(check.Missing.size()));
+        EXPECT_EQ(row.Accuracy, AudiogramCheck::Accuracy(check));
+        review->close();
+    }
 }
 
 // Hand in before the last patient asks first: Go on keeps the exam, Hand in ends it.
