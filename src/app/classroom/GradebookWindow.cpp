@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QTableView>
@@ -127,7 +128,8 @@ GradebookWindow::GradebookWindow(fs::path Folder, const std::string& DatabasePat
 
     m_Book.Grade(m_Folder);
     Show();
-    resize(1100, 700);
+    // Room for the table and the summary, but never beyond the screen (a laptop at 150 %).
+    resize(QSize(1100, 700).boundedTo(screen()->availableGeometry().size() * 0.9));
 }
 
 void GradebookWindow::Refresh() {
