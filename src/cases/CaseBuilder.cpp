@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <utility>
 
 namespace Cases {
 
@@ -208,43 +209,58 @@ std::int16_t QuietThreshold(const Patient& Made, ::Ear Side, std::size_t Index) 
                : Patient::SumLevelsPower(m.QuietLeft, m.PeripheralLeft, m.CentralLeft);
 }
 
-void SetEar(Patient& Made, ::Ear Side, const PerFrequency<EarPlan>& Plan,
-            const Attenuations& Across, Responses Answers, std::int16_t NonOrganic) {
-    const bool right = Side == ::Ear::Right;
-    for (std::int16_t k = 0; k < modSim::GridSize; ++k) {
-        const EarPlan& point = Plan[static_cast<std::size_t>(k)];
-        const auto threshold = static_cast<std::int16_t>(point.Cochlea - Answers.UpDown / 2.0);
-        const std::size_t index = static_cast<std::size_t>(k);
-        if (right) {
-            Made.SetRabsThreshSignal(k, threshold);
-            Made.SetRfnWidth(k, Answers.Width);
-            Made.SetRupDownDiff(k, Answers.UpDown);
-            Made.SetRearphoneToR(k, point.Air);
-            Made.SetRinsertToR(k, point.Air);
-            Made.SetRboneToR(k, point.Bone);
-            Made.SetRearphoneToL(k, Across.Earphone[index]);
-            Made.SetRinsertToL(k, Across.Insert[index]);
-            Made.SetRboneToL(k, Across.Bone[index]);
-            Made.SetRearphoneNOHL(k, NonOrganic);
-            Made.SetRboneNOHL(k, NonOrganic);
-        } else {
-            Made.SetLabsThreshSignal(k, threshold);
-            Made.SetLfnWidth(k, Answers.Width);
-            Made.SetLupDownDiff(k, Answers.UpDown);
-            Made.SetLearphoneToL(k, point.Air);
-            Made.SetLinsertToL(k, point.Air);
-            Made.SetLboneToL(k, point.Bone);
-            Made.SetLearphoneToR(k, Across.Earphone[index]);
-            Made.SetLinsertToR(k, Across.Insert[index]);
-            Made.SetLboneToR(k, Across.Bone[index]);
-            Made.SetLearphoneNOHL(k, NonOrganic);
-            Made.SetLboneNOHL(k, NonOrganic);
-        }
-    }
+// The summed threshold in quiet that puts the ascending answer at the planned level.
+std::int16_t PlannedThreshold(const EarPlan& Point, Responses Answers) {
+    return static_cast<std::int16_t>(Point.Cochlea - Answers.UpDown / 2.0);
 }
 
-std::int16_t AbsoluteThreshold(const Patient& Made, ::Ear Side, std::int16_t Index) {
-    return Side == ::Ear::Right ? Made.GetRabsThreshSignal(Index) : Made.GetLabsThreshSignal(Index);
+// One ear's parameters, by ear (Index): the builder sets the same rows on both sides.
+using Setter = void (Patient::*)(std::int16_t, std::int16_t);
+struct EarParameters {
+    Setter Threshold, Width, UpDown;
+    Setter EarphoneOwn, InsertOwn, BoneOwn;
+    Setter EarphoneAcross, InsertAcross, BoneAcross;
+    Setter EarphoneFeigned, BoneFeigned;
+    std::int16_t (Patient::*GetThreshold)(std::int16_t) const;
+};
+constexpr std::array<EarParameters, 2> ParametersOf{{
+    {&Patient::SetLabsThreshSignal, &Patient::SetLfnWidth, &Patient::SetLupDownDiff,
+     &Patient::SetLearphoneToL, &Patient::SetLinsertToL, &Patient::SetLboneToL,
+     &Patient::SetLearphoneToR, &Patient::SetLinsertToR, &Patient::SetLboneToR,
+     &Patient::SetLearphoneNOHL, &Patient::SetLboneNOHL, &Patient::GetLabsThreshSignal},
+    {&Patient::SetRabsThreshSignal, &Patient::SetRfnWidth, &Patient::SetRupDownDiff,
+     &Patient::SetRearphoneToR, &Patient::SetRinsertToR, &Patient::SetRboneToR,
+     &Patient::SetRearphoneToL, &Patient::SetRinsertToL, &Patient::SetRboneToL,
+     &Patient::SetRearphoneNOHL, &Patient::SetRboneNOHL, &Patient::GetRabsThreshSignal},
+}};
+
+const EarParameters& Parameters(::Ear Side) {
+    return ParametersOf[static_cast<std::size_t>(Index(Side))];
+}
+
+void SetEar(Patient& Made, ::Ear Side, const PerFrequency<EarPlan>& Plan,
+            const Attenuations& Across, Responses Answers, std::int16_t NonOrganic) {
+    const EarParameters& ear = Parameters(Side);
+    for (std::int16_t k = 0; k < modSim::GridSize; ++k) {
+        const auto index = static_cast<std::size_t>(k);
+        const EarPlan& point = Plan[index];
+        const std::pair<Setter, std::int16_t> values[] = {
+            {ear.Threshold, PlannedThreshold(point, Answers)},
+            {ear.Width, Answers.Width},
+            {ear.UpDown, Answers.UpDown},
+            {ear.EarphoneOwn, point.Air},
+            {ear.InsertOwn, point.Air},
+            {ear.BoneOwn, point.Bone},
+            {ear.EarphoneAcross, Across.Earphone[index]},
+            {ear.InsertAcross, Across.Insert[index]},
+            {ear.BoneAcross, Across.Bone[index]},
+            {ear.EarphoneFeigned, NonOrganic},
+            {ear.BoneFeigned, NonOrganic},
+        };
+        for (const auto& [set, value] : values) {
+            (Made.*set)(k, value);
+        }
+    }
 }
 
 // Moves each cochlear threshold until the summed threshold in quiet, which central masking by the
@@ -254,21 +270,19 @@ void SettleThresholds(Patient& Made, const std::array<PerFrequency<EarPlan>, 2>&
     for (int pass = 0; pass < 8; ++pass) {
         bool moved = false;
         for (const ::Ear side : BothEars) {
+            const EarParameters& ear = Parameters(side);
             for (std::int16_t k = 0; k < modSim::GridSize; ++k) {
                 const auto index = static_cast<std::size_t>(k);
-                const auto wanted = static_cast<std::int16_t>(
-                    Plans[static_cast<std::size_t>(Index(side))][index].Cochlea -
-                    Answers.UpDown / 2.0);
+                const std::int16_t wanted =
+                    PlannedThreshold(Plans[static_cast<std::size_t>(Index(side))][index], Answers);
                 const int off = QuietThreshold(Made, side, index) - wanted;
                 if (off == 0) {
                     continue;
                 }
                 const auto movedTo = static_cast<std::int16_t>(std::clamp(
-                    AbsoluteThreshold(Made, side, k) - off, int{LowestLevel}, int{DeadCochlea}));
-                if (movedTo != AbsoluteThreshold(Made, side, k)) {
-                    const auto set = side == ::Ear::Right ? &Patient::SetRabsThreshSignal
-                                                          : &Patient::SetLabsThreshSignal;
-                    (Made.*set)(k, movedTo);
+                    (Made.*ear.GetThreshold)(k)-off, int{LowestLevel}, int{DeadCochlea}));
+                if (movedTo != (Made.*ear.GetThreshold)(k)) {
+                    (Made.*ear.Threshold)(k, movedTo);
                     moved = true;
                 }
             }
