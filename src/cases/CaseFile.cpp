@@ -2,6 +2,7 @@
 #include "cases/CaseFile.h"
 
 #include "cases/CaseValues.h"
+#include "cases/JsonMembers.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,13 +19,7 @@ constexpr int Version = 1;
     throw CaseFileError(Why);
 }
 
-const json& Member(const json& Object, const char* Key, const std::string& Where) {
-    const auto found = Object.find(Key);
-    if (found == Object.end()) {
-        Fail(Where + ": \"" + Key + "\" is missing");
-    }
-    return *found;
-}
+constexpr auto& Member = JsonMembers::Member<CaseFileError>;
 
 std::string Text(const json& Object, const char* Key, const std::string& Where) {
     const json& value = Member(Object, Key, Where);

@@ -1,6 +1,7 @@
 // Exam set files: JSON read with every fault named, written in one canonical layout.
 #include "classroom/ExamSetJson.h"
 
+#include "cases/JsonMembers.h"
 #include "session/ExamCode.h"
 
 #include <fstream>
@@ -21,13 +22,7 @@ constexpr int Version = 1;
     throw ExamSetError(Why);
 }
 
-const json& Member(const json& Object, const char* Key, const std::string& Where) {
-    const auto found = Object.find(Key);
-    if (found == Object.end()) {
-        Fail(Where + ": \"" + Key + "\" is missing");
-    }
-    return *found;
-}
+constexpr auto& Member = JsonMembers::Member<ExamSetError>;
 
 std::string Text(const json& Object, const char* Key, const std::string& Where) {
     const json& value = Member(Object, Key, Where);
